@@ -94,6 +94,17 @@ void write_pictures(const CheckReport& report, std::ostream& out) {
   write_table(rows, {}, out);
 }
 
+void write_pages(const CheckReport& report, std::ostream& out) {
+  if (report.pages.empty()) return;
+  std::vector<Row> rows = {{"page", "file"}};
+  for (const PageFinding& page : report.pages) {
+    rows.push_back(
+        {page.label, page.path, page.problem.empty() ? "" : "not written: " + page.problem});
+  }
+  write_table(rows, {}, out);
+  out << '\n';
+}
+
 // A stray file that sorts first silences the station without failing a picture; the report
 // ends by naming it, as the cause of the check's exit status.
 void write_unrecognised_station(const CheckReport& report, std::ostream& out) {
@@ -114,6 +125,11 @@ int CheckReport::pictures_written() const {
   return written;
 }
 
+bool CheckReport::pages_written() const {
+  return std::all_of(pages.begin(), pages.end(),
+                     [](const PageFinding& page) { return page.problem.empty(); });
+}
+
 int CheckReport::pictures_planned() const {
   int planned = 0;
   for (const DayFinding& day : days) {
@@ -129,6 +145,7 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
   out << '\n';
   write_pictures(report, out);
   out << '\n';
+  write_pages(report, out);
   const int written = report.pictures_written();
   const int planned = report.pictures_planned();
   if (report.archive && planned == 1) {
