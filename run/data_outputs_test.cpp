@@ -268,9 +268,10 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
 }
 
 // The file system and the station may bring any bytes: here a station folder named in
-// Latin-1 ("r\xE9me", an "\xE9" as the byte E9) and a station line with such a byte and an
-// overlong "<". Every output carries the same UTF-8 text for them, each stray byte one U+FFFD,
-// and the metrics reach a monitoring server whole.
+// Latin-1 ("r\xE9me", an "\xE9" as the byte E9) and a station line with such a byte, an
+// overlong "<" and a euro sign cut short. Every output carries the same UTF-8 text for them,
+// each stray byte one U+FFFD and the cut sequence one, and the metrics reach a monitoring
+// server whole.
 TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   TempDir parent;
   const std::string station = "r\xE9me";
@@ -280,7 +281,7 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   parent.write(station + "/kurvo_M3000F2.ini", "\nfc/\n\ndata/\n\nwww/\n");
   parent.write(station + "/fc/072009.txt", "\n\n 3.20 2.95\n");
   parent.write(station + "/data/RM041_2009195134500.TXT",
-               "Rome \xE9t\xC0\xBC\n\n\n\nM(3000)F2       2.95\n");
+               "Rome \xE9t\xC0\xBC \xE2\x82 sum\n\n\n\nM(3000)F2       2.95\n");
   TempDir collector;
 
   const Outcome outcome =
@@ -289,7 +290,7 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
 
   const std::string fffd = "\xEF\xBF\xBD";
-  const std::string line = "Rome " + fffd + "t" + fffd + fffd;
+  const std::string line = "Rome " + fffd + "t" + fffd + fffd + " " + fffd + " sum";
   EXPECT_EQ(Json::parse(parent.read(station + "/www/plotM3.json")).at("station"), line);
   const Names svg = elements_of(parent.read(station + "/www/plotM3.svg"));
   EXPECT_EQ(svg.at(1), "title : M(3000)F2, " + line + ", 14/07/2009");
