@@ -105,6 +105,14 @@ void write_pages(const CheckReport& report, std::ostream& out) {
   out << '\n';
 }
 
+// A page left unwritten fails the check without costing a picture: the report ends by saying
+// so, as the cause of the check's exit status.
+void write_unwritten_pages(const CheckReport& report, std::ostream& out) {
+  for (const PageFinding& page : report.pages) {
+    if (!page.problem.empty()) out << "but a run would not write the " << page.label << " page\n";
+  }
+}
+
 // A stray file that sorts first silences the station without failing a picture; the report
 // ends by naming it, as the cause of the check's exit status.
 void write_unrecognised_station(const CheckReport& report, std::ostream& out) {
@@ -157,5 +165,6 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
   out << (report.archive ? "the redraw would write " : "a run would write ")
       << (written == planned ? "all " + of : std::to_string(written) + " of the " + of)
       << " pictures\n";
+  write_unwritten_pages(report, out);
   write_unrecognised_station(report, out);
 }

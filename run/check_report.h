@@ -64,6 +64,6 @@ struct CheckReport {
 };
 
 /// Writes the report as aligned columns, the pages after the pictures, ending with the
-/// number of pictures a run would write and, when the station file names no station, that
-/// file.
+/// number of pictures a run would write, each page it would not write and, when the station
+/// file names no station, that file.
 void write_check_report(const CheckReport& report, std::ostream& out);

@@ -58,6 +58,12 @@ TEST(OwnPages, ASitesOwnPageIsLeftNamedAndFailsTheRunAloneAndTheCheckForeseesIt)
     EXPECT_EQ(check.out.substr(line, check.out.find('\n', line) - line).substr(foreign.size()),
               std::string(kArchivePage.size() - foreign.size() + 2, ' ') +
                   "not written: not a page this program wrote (no mark of this program)");
+    const std::string label = foreign == kStationPage ? "station" : "archive";
+    EXPECT_TRUE(
+        check.out.ends_with("\na run would write all twelve pictures\nbut a run would "
+                            "not write the " +
+                            label + " page\n"))
+        << check.out;
     EXPECT_EQ(run_program(station, std::string(kSampleDay) + " --check").status, 0) << foreign;
 
     const Outcome run = run_program(station, std::string(kSampleDay) + " --page");
@@ -152,6 +158,8 @@ TEST(OwnPages, PagesThatWouldBeOneFileGiveTheStationPageAndFailTheRun) {
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find(kArchivePage + "  not written: the same file as the station page\n"),
             std::string::npos)
+      << check.out;
+  EXPECT_TRUE(check.out.ends_with("pictures\nbut a run would not write the archive page\n"))
       << check.out;
   for (int runs = 0; runs < 2; ++runs) {
     const Outcome run = run_program(station, std::string(kSampleDay) + " --page");
