@@ -46,6 +46,27 @@ bool page_place_ours(const Platform& platform, const std::string& path) {
   return false;
 }
 
+// The archive page, unless it would be the station page's file, which the station page, for
+// which the run is made, takes, or a file this program did not write. False, with an error,
+// when it is not written.
+bool write_archive_page(const Platform& platform, const Settings& settings,
+                        const std::string& station, bool linked) {
+  if (pages_share_file(platform.files, settings)) {
+    platform.diagnostics.Error(station_page_file(settings.cartella_gif) +
+                               " would be the archive page too, the archive folder being the " +
+                               "publication folder: only the station page is written");
+    return false;
+  }
+  const std::string path = archive_page_file(settings.cartella_previsioni);
+  if (!page_place_ours(platform, path)) return false;
+  std::string err;
+  if (update_archive_page(platform.files, settings.cartella_previsioni, station, linked, &err)) {
+    return true;
+  }
+  platform.diagnostics.Error("cannot write " + path + ": " + err);
+  return false;
+}
+
 }  // namespace
 
 bool pages_share_file(FileSystem& files, const Settings& settings) {
@@ -61,7 +82,6 @@ std::string page_place_problem(FileSystem& files, const std::string& path) {
 }
 
 // The archive page comes first, so that the station page never links to one not yet there.
-// When the two pages are one file, the station page, for which the run is made, takes it.
 bool write_station_page(const Platform& platform, const Settings& settings,
                         const std::vector<ChartOutcome>& charts, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time) {
@@ -75,20 +95,12 @@ bool write_station_page(const Platform& platform, const Settings& settings,
   }
   if (archive_reachable) content.archive = kArchivePageFromStationPage;
 
+  const bool archive_written =
+      write_archive_page(platform, settings, content.station, archive_reachable);
   const std::string path = station_page_file(settings.cartella_gif);
-  const std::string archive_path = archive_page_file(settings.cartella_previsioni);
-  std::string err;
-  bool archive_written = false;
-  if (pages_share_file(platform.files, settings)) {
-    platform.diagnostics.Error(path + " would be the archive page too, the archive folder being " +
-                               "the publication folder: only the station page is written");
-  } else if (page_place_ours(platform, archive_path)) {
-    archive_written = update_archive_page(platform.files, settings.cartella_previsioni,
-                                          content.station, archive_reachable, &err);
-    if (!archive_written) platform.diagnostics.Error("cannot write " + archive_path + ": " + err);
-  }
   if (!page_place_ours(platform, path)) return false;
   const std::string page = station_page(content);
+  std::string err;
   if (!platform.files.WriteFile(path, page.data(), page.size(), Durability::kFlushed, &err)) {
     platform.diagnostics.Error("cannot write " + path + ": " + err);
     return false;
