@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   PosixFileSystem files;
   const Platform platform{drawers.all(), files, *clock, diagnostics};
   if (command_line.check) {
-    const bool clean = verifica(platform, station_folder, std::cout, command_line.archive);
+    const bool clean =
+        verifica(platform, station_folder, std::cout, command_line.archive, command_line.page);
     return with_standard_output_flushed(clean ? 0 : 1, diagnostics);
   }
 

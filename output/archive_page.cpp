@@ -13,6 +13,7 @@
 
 #include "output/html_parts.h"
 #include "output/output_files.h"
+#include "output/page_guard.h"
 #include "output/plotted_values.h"
 #include "platform/clock.h"
 
@@ -201,7 +202,7 @@ std::string generator(const ArchivePageContent& content) {
   }
   char digest[24];
   std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(shown));
-  return std::string("kurvo_M3000F2 ") + KURVO_VERSION + ", archive " + digest;
+  return generator_mark() + ", archive " + digest;
 }
 
 std::string span_sentence(const std::vector<ArchivedDay>& archived) {

@@ -5,6 +5,7 @@
 
 #include "chart/colours.h"
 #include "output/html_parts.h"
+#include "output/page_guard.h"
 #include "output/plotted_values.h"
 #include "platform/clock.h"
 
@@ -200,7 +201,7 @@ void chart(XmlWriter& html, const PageChart& chart) {
 std::string station_page(const PageContent& content) {
   const std::string title = "M(3000)F2, " + content.station;
   XmlWriter html("");
-  start_page(html, {title, kStyle, kReloadSeconds, ""});
+  start_page(html, {title, kStyle, kReloadSeconds, generator_mark()});
   html.Start("body");
   text_element(html, "h1", title);
   const bool data_stale = stale(content);

@@ -42,5 +42,6 @@ struct PageContent {
 /// of class "legend"; and the six charts newest first, each under its date with its summary
 /// as text alternative and a link to its data, or a line saying that it could not be
 /// updated. It reloads itself every five minutes, suits narrow screens and dark and light
-/// mode, and refers to no file but the charts' own, their data and the archive page.
+/// mode, and refers to no file but the charts' own, their data and the archive page. Its head
+/// carries the program's mark (`generator_mark`).
 std::string station_page(const PageContent& content);

@@ -168,14 +168,15 @@ TEST(StationPage, ReloadsItselfAndLoadsNothingButItsCharts) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
   const Names all = elements_of(page, true);
   const Names head(all.begin() + 1, std::find(all.begin(), all.end(), "body"));
-  ASSERT_EQ(head.size(), 6u);
+  ASSERT_EQ(head.size(), 7u);
   EXPECT_EQ(head[0], "head");
   EXPECT_EQ(head[1], "meta charset=utf-8");
   EXPECT_EQ(head[2], "meta name=viewport content=width=device-width, initial-scale=1");
   EXPECT_EQ(head[3], "meta http-equiv=refresh content=300");
-  EXPECT_EQ(head[4], "title : M(3000)F2, Rome");
-  EXPECT_NE(head[5].find("@media (prefers-color-scheme:dark)"), std::string::npos) << head[5];
-  EXPECT_NE(head[5].find("img{display:block;width:100%;max-width:572px"), std::string::npos);
+  EXPECT_EQ(head[4], "meta name=generator content=kurvo_M3000F2 " KURVO_VERSION);
+  EXPECT_EQ(head[5], "title : M(3000)F2, Rome");
+  EXPECT_NE(head[6].find("@media (prefers-color-scheme:dark)"), std::string::npos) << head[6];
+  EXPECT_NE(head[6].find("img{display:block;width:100%;max-width:572px"), std::string::npos);
   for (const std::string& e : all) {
     EXPECT_EQ(e.find("url("), std::string::npos) << e;
     EXPECT_NE(e.rfind("script", 0), 0u) << e;

@@ -39,7 +39,7 @@ std::string escaped(std::string_view text) {
   shown.reserve(text.size());
   for_each_character(text, [&shown](std::string_view bytes, std::optional<std::uint32_t> c) {
     if (!c) {
-      shown += escape_of(static_cast<unsigned char>(bytes.front()), "\\x%02x");
+      for (const char byte : bytes) shown += escape_of(static_cast<unsigned char>(byte), "\\x%02x");
     } else if (acts_on_display(*c)) {
       shown += escape_of(*c, bytes.size() == 1 ? "\\x%02x" : "\\u%04x");
     } else {

@@ -5,11 +5,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -409,9 +411,46 @@ bool end_of_links(const std::string& path, std::string* end, std::string* err) {
   return false;
 }
 
+// How long a full FIFO's reader may take, in all, to make room for what is written into it.
+constexpr std::chrono::seconds kSlowReaderWait{2};
+
+// Writes into a descriptor opened without waiting; where it is full, waits for room up to
+// `kSlowReaderWait` in all. False, with errno set (EAGAIN when the time ran out), when it
+// cannot; `*taken` is how much was written.
+bool write_with_room(int fd, const void* data, std::size_t size, std::size_t* taken) {
+  const auto deadline = std::chrono::steady_clock::now() + kSlowReaderWait;
+  const char* bytes = static_cast<const char*>(data);
+  *taken = 0;
+  while (*taken < size) {
+    const ssize_t written = ::write(fd, bytes + *taken, size - *taken);
+    if (written >= 0) {
+      *taken += static_cast<std::size_t>(written);
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return false;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd room{fd, POLLOUT, 0};
+    if (left.count() <= 0 || ::poll(&room, 1, static_cast<int>(left.count())) == 0) {
+      errno = EAGAIN;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Why a slow reader took less than `size` bytes.
+std::string slow_reader(std::size_t taken, std::size_t size) {
+  const std::string wait = std::to_string(kSlowReaderWait.count()) + " seconds";
+  if (taken == 0) return "the FIFO is full, and its reader took nothing within " + wait;
+  return "the FIFO's reader took only " + std::to_string(taken) + " of " + std::to_string(size) +
+         " bytes within " + wait;
+}
+
 // A FIFO or a character device has no name to replace: the text is written into it. It is
-// opened and written without waiting, so that a FIFO that no process reads, or one that is
-// full, fails the write at once instead of holding the run.
+// opened without waiting, so that a FIFO that no process has open for reading fails at once;
+// a reader that is there but slow gets a while to make room, never longer.
 bool write_into(const std::string& path, bool fifo, const void* data, std::size_t size,
                 std::string* err) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -419,11 +458,12 @@ bool write_into(const std::string& path, bool fifo, const void* data, std::size_
     *err = fifo && errno == ENXIO ? "no process reads the FIFO" : error_text(errno);
     return false;
   }
-  const bool written = write_all(fd, data, size);
+  std::size_t taken = 0;
+  const bool written = write_with_room(fd, data, size, &taken);
   const int write_error = errno;
   ::close(fd);
   if (!written) {
-    *err = fifo && write_error == EAGAIN ? "the FIFO is full" : error_text(write_error);
+    *err = write_error == EAGAIN ? slow_reader(taken, size) : error_text(write_error);
     return false;
   }
   return true;

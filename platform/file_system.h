@@ -119,8 +119,9 @@ class FileSystem {
   /// and not the program decides what is there: a regular file, or nothing, is written as
   /// `WriteFile` writes one, flushed; a symbolic link is followed, never replaced, and the file
   /// it leads to written so; a FIFO or a character device is written into, a FIFO that no
-  /// process reads being an error at once, never a wait; anything else is refused. False,
-  /// with the reason in `*err`, when it cannot. Here: as `WriteFile`.
+  /// process reads being an error at once, never a wait, and a full one's reader given two
+  /// seconds at most to make room; anything else is refused. False, with the reason in
+  /// `*err`, when it cannot. Here: as `WriteFile`.
   virtual bool WriteNamedFile(const std::string& path, const void* data, std::size_t size,
                               std::string* err);
 

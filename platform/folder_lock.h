@@ -33,12 +33,24 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  /// Whether another process waits for this held lock. A waiting process shows that it waits
+  /// on the folder for as long as it does, by a shared open file description lock (fcntl(2))
+  /// on its first byte, which keeps no one out.
+  bool Awaited() const;
+  /// Lets go of the held lock and returns once every process that waited for it has taken it
+  /// (none shows that it waits any longer), or after `wait`. The object then holds nothing: a
+  /// process that goes on locks the folder anew.
+  void LetWaitersThrough(std::chrono::milliseconds wait);
+
   Outcome outcome() const { return outcome_; }
   /// Why the lock failed or is unavailable; "" otherwise.
   const std::string& reason() const { return reason_; }
 
  private:
   Outcome Wait(std::chrono::milliseconds wait);
+  Outcome TryUntil(std::chrono::milliseconds wait);
+  // Shows on the folder that this process waits for its lock, or no longer does.
+  void ShowWaiting(bool waiting) const;
 
   int fd_ = -1;
   Outcome outcome_;

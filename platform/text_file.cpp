@@ -31,9 +31,11 @@ bool is_regular_file(int fd) {
 
 std::unique_ptr<TextFile> TextFile::FromDescriptor(int fd, std::string* err) {
   std::unique_ptr<TextFile> file(new TextFile(fd));
+  // Only a pipe or a device opened without waiting has nothing to read yet: one whose writer
+  // is there but has not written.
   errno = 0;
   if (!file->Refill() && errno != 0) {
-    *err = std::strerror(errno);
+    *err = errno == EAGAIN ? "not a regular file" : std::strerror(errno);
     return nullptr;
   }
   // A pipe opened without waiting reads as empty, and a device such as /dev/zero fills every

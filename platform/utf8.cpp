@@ -30,6 +30,36 @@ std::size_t decode_utf8(std::string_view text, std::size_t i, std::uint32_t* cod
   return length;
 }
 
+// Table 3-7 of well-formed byte sequences: the second byte's range depends on the lead, which
+// keeps out overlong forms, surrogates and values above U+10FFFF; later bytes are 80 to BF.
+std::size_t invalid_utf8_length(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  } else {
+    return 1;
+  }
+  std::size_t valid = 1;
+  for (; valid < length && i + valid < text.size(); ++valid) {
+    const auto next = static_cast<unsigned char>(text[i + valid]);
+    if (next < low || next > high) break;
+    low = 0x80;
+    high = 0xbf;
+  }
+  return valid;
+}
+
 std::string valid_utf8(std::string_view text) {
   std::string valid;
   valid.reserve(text.size());

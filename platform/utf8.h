@@ -13,17 +13,24 @@
 /// a sequence cut short, an overlong form, a surrogate or a value above U+10FFFF.
 std::size_t decode_utf8(std::string_view text, std::size_t i, std::uint32_t* code_point);
 
+/// The length of the maximal subpart at `text[i]`, where no valid sequence starts: the bytes
+/// that begin a valid sequence but are cut short (by the end of the text or a byte that
+/// cannot follow), or the one byte there when it begins none. At least 1.
+std::size_t invalid_utf8_length(std::string_view text, std::size_t i);
+
 /// Calls `visit(bytes, code_point)` for each character of `text` in order, `bytes` being its
-/// encoding, and `visit(byte, std::nullopt)` for each byte that begins no valid sequence, the
-/// text being read on from the byte after it.
+/// encoding, and `visit(bytes, std::nullopt)` for each maximal subpart that is no character
+/// (`invalid_utf8_length`), the text being read on from the byte after it: Unicode's practice
+/// for replacing ill-formed text with U+FFFD, one for each subpart.
 template <typename Visit>
 void for_each_character(std::string_view text, Visit visit) {
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t code_point = 0;
     const std::size_t length = decode_utf8(text, i, &code_point);
     if (length == 0) {
-      visit(text.substr(i, 1), std::optional<std::uint32_t>());
-      ++i;
+      const std::size_t invalid = invalid_utf8_length(text, i);
+      visit(text.substr(i, invalid), std::optional<std::uint32_t>());
+      i += invalid;
     } else {
       visit(text.substr(i, length), std::optional<std::uint32_t>(code_point));
       i += length;
@@ -31,8 +38,8 @@ void for_each_character(std::string_view text, Visit visit) {
   }
 }
 
-/// `text` with every byte that begins no valid sequence replaced by U+FFFD, one for each
-/// such byte; valid text is returned unchanged.
+/// `text` with every maximal subpart that is no character replaced by U+FFFD, one for each
+/// (a sequence cut short is one, a stray byte is one); valid text is returned unchanged.
 std::string valid_utf8(std::string_view text);
 
 /// The replacement character U+FFFD, encoded.

@@ -8,8 +8,9 @@ namespace {
 
 const std::string kFffd = "\xEF\xBF\xBD";
 
-// Every byte that begins no valid sequence is one U+FFFD; what follows it is read afresh.
-TEST(ValidUtf8, ReplacesEachByteThatBeginsNoValidSequence) {
+// Each maximal subpart is one U+FFFD: a sequence cut short is one, as is each byte that can
+// begin none or cannot follow what came before; what follows it is read afresh.
+TEST(ValidUtf8, ReplacesEachMaximalSubpartWithOneReplacementCharacter) {
   const struct {
     const char* label;
     std::string text;
@@ -25,8 +26,11 @@ TEST(ValidUtf8, ReplacesEachByteThatBeginsNoValidSequence) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},
       {"a lead byte never used", "\xF5\x80", kFffd + kFffd},
       {"a stray continuation", "a\x80z", "a" + kFffd + "z"},
-      {"a sequence cut short by the end", "cut \xE2\x82", "cut " + kFffd + kFffd},
-      {"a sequence cut short by a new one", "\xE2\x82\xC3\xA9", kFffd + kFffd + "\xC3\xA9"},
+      {"a sequence cut short by the end", "cut \xE2\x82", "cut " + kFffd},
+      {"a sequence cut short by a blank", "\xE2\x82 \xF0\x9F\x93 x", kFffd + " " + kFffd + " x"},
+      {"a sequence cut short by a new one", "\xE2\x82\xC3\xA9", kFffd + "\xC3\xA9"},
+      {"a sequence cut short by a stray byte", "\xF4\x8F\xFF", kFffd + kFffd},
+      {"the second byte out of its lead's range", "\xF0\x80\x80", kFffd + kFffd + kFffd},
       {"the largest and the smallest of each length", "\xF4\x8F\xBF\xBF\xC2\x80\xE0\xA0\x80",
        "\xF4\x8F\xBF\xBF\xC2\x80\xE0\xA0\x80"},
   };

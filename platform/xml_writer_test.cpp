@@ -21,7 +21,7 @@ TEST(XmlCharacters, KeepsWhatXmlAllowsAndReplacesTheRest) {
       {"bell\x07 escape\x1b nul" + std::string(1, '\0'),
        "bell\xEF\xBF\xBD escape\xEF\xBF\xBD nul\xEF\xBF\xBD"},
       {"M\xE1laga", "M\xEF\xBF\xBDlaga"},                        // a Latin-1 byte
-      {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},          // a sequence cut short
+      {"cut \xE2\x82", "cut \xEF\xBF\xBD"},                      // a sequence cut short
       {"\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // U+FFFE, U+FFFF
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate, byte by byte
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong: as every output

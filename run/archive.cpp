@@ -1,8 +1,6 @@
 // The archive redraw: the archive pictures of a range of days, each drawn as a run draws it.
 #include "run/archive.h"
 
-#include <thread>
-
 #include "platform/clock.h"
 #include "run/exclusive_run.h"
 #include "run/plans.h"
@@ -10,37 +8,30 @@
 
 namespace {
 
-// How long a redraw holds the forecast folder before it lets a waiting run have it, and how
-// long it then stays away: longer than a waiting run takes to try the lock again.
-constexpr std::chrono::seconds kLongestHold{2};
-constexpr std::chrono::milliseconds kLetThrough{20};
-
 // The forecast folder's lock, taken for a batch of days at a time. A redraw of decades would
-// otherwise keep every run of the station waiting; between batches, once it has held the
-// lock for a while, it lets go for a moment so that a run waiting for it gets in.
+// otherwise keep every run of the station waiting: whenever a run waits for the folder, the
+// redraw lets it in once the drawers are idle, and goes on when it has had its turn.
 class BatchLock : public PassGate {
  public:
   BatchLock(const Platform& platform, const Settings& settings, const std::vector<ChartJob>& jobs)
       : platform_(platform), settings_(settings), jobs_(jobs) {}
 
-  bool Due() override { return std::chrono::steady_clock::now() - taken_ >= kLongestHold; }
+  bool Due() override { return lock_ && lock_->Awaited(); }
 
-  // The first lock also sweeps what killed runs left; a waiting run is held up only as long
-  // as the batch it waits for, not for the whole redraw.
+  // The first lock also sweeps what killed runs left.
   bool Between(int next) override {
-    if (lock_ && !Due()) return true;
-    if (lock_) {
-      lock_.reset();
-      std::this_thread::sleep_for(kLetThrough);
-      lock_ = lock_forecast_folder(
-          platform_.files, settings_, kLongestWaitForOtherRun,
-          "the redraw stops before " + format_date(jobs_[static_cast<std::size_t>(next)].day.date),
-          platform_.diagnostics);
-    } else {
+    if (!lock_) {
       lock_ = begin_exclusive_run(platform_.files, settings_, kLongestWaitForOtherRun,
                                   platform_.diagnostics);
+      return lock_ != nullptr;
     }
-    taken_ = std::chrono::steady_clock::now();
+    if (!Due()) return true;
+    lock_->LetWaitersThrough(kLongestWaitForOtherRun);
+    lock_.reset();
+    lock_ = lock_forecast_folder(
+        platform_.files, settings_, kLongestWaitForOtherRun,
+        "the redraw stops before " + format_date(jobs_[static_cast<std::size_t>(next)].day.date),
+        platform_.diagnostics);
     return lock_ != nullptr;
   }
 
@@ -49,7 +40,6 @@ class BatchLock : public PassGate {
   const Settings& settings_;
   const std::vector<ChartJob>& jobs_;
   std::unique_ptr<FolderLock> lock_;
-  std::chrono::steady_clock::time_point taken_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 
 #include "chart/draw_chart.h"
@@ -91,13 +92,29 @@ class Handover {
   bool stopped_ = false;
 };
 
+// Each drawer's bitmap takes room on the forecast folder's disk while its chart is exported,
+// where one drawer alone needs room for one, and the other drawers' pictures take room too. A
+// drawer whose chart was not wholly written makes it again once no other drawer is at work,
+// so that a nearly full disk costs a pass on several drawers no file that a pass on one would
+// write, and its messages are those of one drawer.
+ChartOutcome make_chart_with_room(const ChartJob& job, ChartWorkshop& workshop,
+                                  std::shared_mutex& bitmaps) {
+  {
+    const std::shared_lock<std::shared_mutex> beside_others(bitmaps);
+    ChartOutcome outcome = make_chart(job, workshop);
+    if (outcome.report.all_written()) return outcome;
+  }
+  const std::unique_lock<std::shared_mutex> alone(bitmaps);
+  return make_chart(job, workshop);
+}
+
 // A drawer's own thread: its share of the jobs, as they are released. Termination signals
 // are left to the caller's thread, whose handler waits for the drawers' file steps to end.
 void draw_share(const std::vector<ChartJob>& jobs, std::size_t first, std::size_t stride,
-                ChartWorkshop& workshop, Handover& handover) {
+                ChartWorkshop& workshop, Handover& handover, std::shared_mutex& bitmaps) {
   leave_termination_signals_to_main_thread();
   for (std::size_t job = first; job < jobs.size() && handover.MayBegin(job); job += stride) {
-    handover.Put(job, make_chart(jobs[job], workshop));
+    handover.Put(job, make_chart_with_room(jobs[job], workshop, bitmaps));
   }
 }
 
@@ -112,11 +129,12 @@ int chart_pass(const std::vector<ChartJob>& jobs, std::vector<ChartWorkshop>& dr
   const std::size_t count = drawers.size();
   const std::size_t ahead = count * kAheadPerDrawer;
   Handover handover(jobs.size());
+  std::shared_mutex bitmaps;
   std::vector<std::thread> threads;
   if (count > 1) {
     for (std::size_t k = 0; k < count; ++k) {
       threads.emplace_back(draw_share, std::cref(jobs), k, count, std::ref(drawers[k]),
-                           std::ref(handover));
+                           std::ref(handover), std::ref(bitmaps));
     }
   }
   // Jobs are released as the outcomes are taken, until the gate is due; then none is, and

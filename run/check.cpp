@@ -12,6 +12,7 @@
 #include "run/exclusive_run.h"
 #include "run/plans.h"
 #include "run/run_start.h"
+#include "run/station_page.h"
 
 namespace {
 
@@ -43,14 +44,23 @@ FolderFinding check_folder(FileSystem& files, const std::string& label, const st
   return {label, line, notes};
 }
 
-// A first line may be anything, binary included: a long line is cut, so the report stays
-// one line per item; the report shows control characters as escapes.
-std::string printable(const std::string& text) {
-  constexpr std::size_t kShown = 60;
+// A first line may be anything, binary included: a long line is cut after `kept` bytes, so the
+// report stays one line per item; the report shows control characters as escapes.
+std::string printable(const std::string& text, std::size_t kept) {
   std::string shown = "\"";  // appended in steps, which GCC 12's -O3 does not misread
-  shown += std::string_view(text).substr(0, kShown);
-  shown += text.size() > kShown ? "\"..." : "\"";
+  shown += std::string_view(text).substr(0, kept);
+  shown += text.size() > kept ? "\"..." : "\"";
   return shown;
+}
+
+// A recognised station's line is shown in full, as far as a line of the report goes. Of any
+// other file, which may be whatever the measurement folder's first entry leads to (a link to
+// a secret, for a check run as root), only as many bytes as a station's name is tried on.
+std::string first_line_shown(const Station& station) {
+  constexpr std::size_t kLineShown = 60;
+  constexpr std::size_t kUnrecognisedShown = 4;
+  return printable(station.first_line,
+                   station.famiglia_stazione != 0 ? kLineShown : kUnrecognisedShown);
 }
 
 // Why the station file's first line cannot be shown.
@@ -83,7 +93,7 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
     const std::string path = settings.cartella_dati + station.primo_file;
     report->station_file = path;
     report->first_line =
-        station.first_line_read ? printable(station.first_line) : first_line_problem(files, path);
+        station.first_line_read ? first_line_shown(station) : first_line_problem(files, path);
   }
   report->station_recognised = station.famiglia_stazione != 0;
   if (station.famiglia_stazione != 0) {
@@ -130,10 +140,22 @@ std::vector<ChartJob> planned_charts(const Platform& platform, const Settings& s
   return plan_run(settings, fill_day_table(platform.clock.Date()), {});
 }
 
+// The pages of a run with --page, each with what would keep the run from writing it.
+std::vector<PageFinding> page_findings(FileSystem& files, const Settings& settings) {
+  const std::string station = station_page_file(settings.cartella_gif);
+  const std::string archive = archive_page_file(settings.cartella_previsioni);
+  if (pages_share_file(files, settings)) {
+    return {{"station", station, page_place_problem(files, station)},
+            {"archive", archive, "the same file as the station page"}};
+  }
+  return {{"station", station, page_place_problem(files, station)},
+          {"archive", archive, page_place_problem(files, archive)}};
+}
+
 }  // namespace
 
 bool verifica(const Platform& platform, const std::string& cartella_programma, std::ostream& out,
-              const std::optional<DayRange>& archive) {
+              const std::optional<DayRange>& archive, bool page) {
   const MinuteTexts minuti = minute_texts();
   const Settings settings = read_settings(cartella_programma, platform.files, platform.diagnostics);
   const std::vector<ChartJob> jobs = planned_charts(platform, settings, archive);
@@ -172,7 +194,8 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
   chart_pass(jobs, drawer, nullptr, nullptr, [&](ChartOutcome&& chart) {
     report.days.push_back(day_finding(chart, station, stop));
   });
+  if (page && !archive) report.pages = page_findings(platform.files, settings);
   write_check_report(report, out);
   return report.pictures_written() == report.pictures_planned() && settings.clean &&
-         !report.station_file_unrecognised();
+         !report.station_file_unrecognised() && report.pages_written();
 }

@@ -94,6 +94,25 @@ void write_pictures(const CheckReport& report, std::ostream& out) {
   write_table(rows, {}, out);
 }
 
+void write_pages(const CheckReport& report, std::ostream& out) {
+  if (report.pages.empty()) return;
+  std::vector<Row> rows = {{"page", "file"}};
+  for (const PageFinding& page : report.pages) {
+    rows.push_back(
+        {page.label, page.path, page.problem.empty() ? "" : "not written: " + page.problem});
+  }
+  write_table(rows, {}, out);
+  out << '\n';
+}
+
+// A page left unwritten fails the check without costing a picture: the report ends by saying
+// so, as the cause of the check's exit status.
+void write_unwritten_pages(const CheckReport& report, std::ostream& out) {
+  for (const PageFinding& page : report.pages) {
+    if (!page.problem.empty()) out << "but a run would not write the " << page.label << " page\n";
+  }
+}
+
 // A stray file that sorts first silences the station without failing a picture; the report
 // ends by naming it, as the cause of the check's exit status.
 void write_unrecognised_station(const CheckReport& report, std::ostream& out) {
@@ -114,6 +133,11 @@ int CheckReport::pictures_written() const {
   return written;
 }
 
+bool CheckReport::pages_written() const {
+  return std::all_of(pages.begin(), pages.end(),
+                     [](const PageFinding& page) { return page.problem.empty(); });
+}
+
 int CheckReport::pictures_planned() const {
   int planned = 0;
   for (const DayFinding& day : days) {
@@ -129,6 +153,7 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
   out << '\n';
   write_pictures(report, out);
   out << '\n';
+  write_pages(report, out);
   const int written = report.pictures_written();
   const int planned = report.pictures_planned();
   if (report.archive && planned == 1) {
@@ -140,5 +165,6 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
   out << (report.archive ? "the redraw would write " : "a run would write ")
       << (written == planned ? "all " + of : std::to_string(written) + " of the " + of)
       << " pictures\n";
+  write_unwritten_pages(report, out);
   write_unrecognised_station(report, out);
 }

@@ -31,6 +31,14 @@ struct DayFinding {
   PictureFinding archive;
 };
 
+/// A page a run with --page would write, and why it would not be written ("" when it
+/// would).
+struct PageFinding {
+  std::string label;  // "station" or "archive"
+  std::string path;
+  std::string problem;
+};
+
 /// The whole report.
 struct CheckReport {
   bool archive = false;  // a report on an archive redraw: no publication pictures
@@ -42,6 +50,10 @@ struct CheckReport {
   std::string station;       // the family recognised, or why none is
   bool station_recognised = false;
   std::vector<DayFinding> days;
+  std::vector<PageFinding> pages;  // none without --page
+
+  /// Whether the run would write every page it is to write.
+  bool pages_written() const;
 
   /// The pictures the run would write, of those it is to write.
   int pictures_written() const;
@@ -51,6 +63,7 @@ struct CheckReport {
   bool station_file_unrecognised() const { return !station_file.empty() && !station_recognised; }
 };
 
-/// Writes the report as aligned columns, ending with the number of pictures a run would
-/// write and, when the station file names no station, that file.
+/// Writes the report as aligned columns, the pages after the pictures, ending with the
+/// number of pictures a run would write, each page it would not write and, when the station
+/// file names no station, that file.
 void write_check_report(const CheckReport& report, std::ostream& out);

@@ -115,10 +115,10 @@ TEST_F(Check, AStationNotRecognisedLeavesTheCountsOutAndFailsWhenAFileDecidedIt)
     std::string last_line;
   };
   const Case cases[] = {
-      {"unknown name",
-       {{"data/A.TXT", "Nowhere\n"}},
+      {"unknown name: no more of its line than a station's name is shown",
+       {{"data/A.TXT", "Nowhere secret\n"}},
        "station file   data/A.TXT\n"
-       "first line     \"Nowhere\"\n"
+       "first line     \"Nowh\"...\n"
        "station        not recognised: no known station name begins the first line; no "
        "measured values would be drawn\n",
        "but no station is recognised from data/A.TXT: the charts would have no measured values"},

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Long options only; their values lie above every character, so that getopt's optopt tells
-// a long option from an unknown short one.
+// Long options, and -h for --help, as users of GNU tools try it; their values lie above every
+// character, so that getopt's optopt tells a long option from an unknown short one.
 enum OptionId : int {
   kCheck = 256,
   kDate,
@@ -51,6 +51,8 @@ constexpr std::string_view kHelpText =
     "Usage: kurvo_M3000F2 [OPTION]...\n"
     "Draw the M(3000)F2 charts of the six days ending today and publish them as GIF\n"
     "pictures, in the folders named by kurvo_M3000F2.ini in the current directory.\n"
+    "Run it with TZ=UTC: it takes today from the machine's local date, and the\n"
+    "charts are days in Universal Time.\n"
     "\n"
     "      --date YYYY-MM-DD  take that day as today: draw the six days ending on it\n"
     "      --archive FROM TO  draw only the archive pictures of the days FROM to TO\n"
@@ -65,18 +67,22 @@ constexpr std::string_view kHelpText =
     "                           text format\n"
     "      --jobs N           draw up to N charts at once, 1 to 64 (default: the\n"
     "                           processors the program may use)\n"
-    "      --help             display this help and exit\n"
+    "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
     "\n"
     "Exit status:\n"
-    " 0  every picture was written (with --check: a run would write them all,\n"
-    "    without a warning about the settings, with the station recognised)\n"
-    " 1  a picture or another file asked for could not be written, or the run\n"
-    "    could not start (see the manual); with --check: a run would not write a\n"
-    "    picture, would warn about the settings or would recognise no station from\n"
-    "    the measurement folder's first file; or standard output could not be\n"
-    "    written\n"
-    " 2  usage error: an unknown option, a missing argument or an invalid date\n"
+    " 0  every picture was written (with --archive, every archive picture of the\n"
+    "    range) and every file asked for; with --check: a run would write them\n"
+    "    all (with --page, both pages too), without a warning about the settings,\n"
+    "    with the station recognised\n"
+    " 1  a picture or another file asked for could not be written, a page was\n"
+    "    not written over a file this program did not write or over the other\n"
+    "    page, or the run could not start (see the manual); with --check: a run\n"
+    "    would not write a picture or a page, would warn about the settings or\n"
+    "    would recognise no station from the measurement folder's first file; or\n"
+    "    standard output could not be written\n"
+    " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
+    "    date or range; nothing is drawn\n"
     "\n"
     "Report bugs to: maintainers@kurvo-m3000f2.org\n";
 
@@ -235,9 +241,9 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   opterr = 0;
   int id = 0;
   while (problem.empty() &&
-         (id = getopt_long(argc, arguments.data(), ":", kOptions, nullptr)) != -1) {
-    if (id == kHelp || id == kVersion) {
-      out << (id == kHelp ? kHelpText : kVersionText);
+         (id = getopt_long(argc, arguments.data(), ":h", kOptions, nullptr)) != -1) {
+    if (id == kHelp || id == 'h' || id == kVersion) {
+      out << (id == kVersion ? kVersionText : kHelpText);
       command_line.exit_status = 0;
       return command_line;
     }

@@ -1,5 +1,5 @@
 // The command line, read the GNU way: long options in any order, unambiguous abbreviations,
-// one line and a hint for a usage error, --help and --version on standard output.
+// one line and a hint for a usage error, --help (or -h) and --version on standard output.
 #pragma once
 
 #include <chrono>

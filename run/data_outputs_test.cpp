@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "testsupport/xml_tree.h"
 
@@ -153,7 +154,8 @@ TEST_F(DataOutputs, AMetricsFileThatCannotBeWrittenFailsTheRunButNoPicture) {
 
 // The metrics file is the operator's to name. "-" is standard output; a link is followed and
 // stays a link, the file it leads to replaced (or made); a FIFO and a device are written into,
-// a FIFO that no process reads failing at once; a socket or a folder is refused in one line.
+// a FIFO that no process reads failing at once, a full one waited for a while; a socket or a
+// folder is refused in one line.
 // Neither costs a picture.
 TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
   const std::string run = "--date 2009-07-17 --metrics ";
@@ -188,9 +190,36 @@ TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
   EXPECT_EQ(run_program(station, run + "fifo").status, 0);
   std::string through_fifo(64 * 1024, '\0');
   const ssize_t got = ::read(reader, through_fifo.data(), through_fifo.size());
-  ::close(reader);
   through_fifo.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   expect_metrics(through_fifo, "fifo");
+
+  // A reader that has the FIFO open but has not emptied it: the run waits for room two
+  // seconds at most, then says what happened; a reader that makes room in time gets it all.
+  const int filler = ::open((station / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(filler, 0);
+  const std::string fill(4096, 'x');
+  std::size_t filled = 0;
+  for (ssize_t put = 0; (put = ::write(filler, fill.data(), fill.size())) > 0;) filled += put;
+  const Outcome full = run_program(station, run + "fifo");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err,
+            "kurvo_M3000F2: cannot write metrics file fifo: the FIFO is full, and its reader took "
+            "nothing within 2 seconds\n");
+  StartedProgram slow(station, {"--date", "2009-07-17", "--metrics", "fifo"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::string drained(filled, '\0');
+  for (std::size_t got = 0; got < filled;) {
+    const ssize_t more = ::read(reader, drained.data() + got, filled - got);
+    if (more > 0) got += static_cast<std::size_t>(more);
+  }
+  EXPECT_EQ(drained, std::string(filled, 'x'));
+  EXPECT_EQ(slow.Wait(), 0);
+  ::close(filler);
+  through_fifo.assign(64 * 1024, '\0');
+  const ssize_t slow_got = ::read(reader, through_fifo.data(), through_fifo.size());
+  ::close(reader);
+  through_fifo.resize(slow_got > 0 ? static_cast<std::size_t>(slow_got) : 0);
+  expect_metrics(through_fifo, "a slow reader's fifo");
 
   // The superuser makes a device of its own, so that a fault cannot replace the system's.
   const std::string device = station / "null";
@@ -268,9 +297,10 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
 }
 
 // The file system and the station may bring any bytes: here a station folder named in
-// Latin-1 ("r\xE9me", an "\xE9" as the byte E9) and a station line with such a byte and an
-// overlong "<". Every output carries the same UTF-8 text for them, each stray byte one U+FFFD,
-// and the metrics reach a monitoring server whole.
+// Latin-1 ("r\xE9me", an "\xE9" as the byte E9) and a station line with such a byte, an
+// overlong "<" and a euro sign cut short. Every output carries the same UTF-8 text for them,
+// each stray byte one U+FFFD and the cut sequence one, and the metrics reach a monitoring
+// server whole.
 TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   TempDir parent;
   const std::string station = "r\xE9me";
@@ -280,7 +310,7 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   parent.write(station + "/kurvo_M3000F2.ini", "\nfc/\n\ndata/\n\nwww/\n");
   parent.write(station + "/fc/072009.txt", "\n\n 3.20 2.95\n");
   parent.write(station + "/data/RM041_2009195134500.TXT",
-               "Rome \xE9t\xC0\xBC\n\n\n\nM(3000)F2       2.95\n");
+               "Rome \xE9t\xC0\xBC \xE2\x82 sum\n\n\n\nM(3000)F2       2.95\n");
   TempDir collector;
 
   const Outcome outcome =
@@ -289,7 +319,7 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
 
   const std::string fffd = "\xEF\xBF\xBD";
-  const std::string line = "Rome " + fffd + "t" + fffd + fffd;
+  const std::string line = "Rome " + fffd + "t" + fffd + fffd + " " + fffd + " sum";
   EXPECT_EQ(Json::parse(parent.read(station + "/www/plotM3.json")).at("station"), line);
   const Names svg = elements_of(parent.read(station + "/www/plotM3.svg"));
   EXPECT_EQ(svg.at(1), "title : M(3000)F2, " + line + ", 14/07/2009");

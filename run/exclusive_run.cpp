@@ -52,9 +52,11 @@ std::unique_ptr<FolderLock> lock_forecast_folder(FileSystem& files, const Settin
       diagnostics.Error("cannot lock forecast folder " + folder + ": " + lock->reason() + "; " +
                         when_stopped);
       return nullptr;
+    // A redraw locks the folder again for each batch of days: once is enough to say it.
     case FolderLock::Outcome::unavailable:
-      diagnostics.Warning("cannot lock forecast folder " + folder + ": " + lock->reason() +
-                          "; running without keeping other runs out");
+      diagnostics.WarningOnce("no lock " + folder, "cannot lock forecast folder " + folder + ": " +
+                                                       lock->reason() +
+                                                       "; running without keeping other runs out");
       break;
     case FolderLock::Outcome::held:
     case FolderLock::Outcome::folder_missing:

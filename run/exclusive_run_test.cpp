@@ -132,6 +132,8 @@ TEST_F(ExclusiveRun, AFileSystemWithoutLocksLetsTheRunGoOnWithAWarning) {
   const std::unique_ptr<FolderLock> lock = begin(lockless, 0ms);
   ASSERT_NE(lock, nullptr);
   EXPECT_EQ(lock->outcome(), FolderLock::Outcome::unavailable);
+  // A redraw locks again between its batches: it says so once.
+  ASSERT_NE(begin(lockless, 0ms), nullptr);
   EXPECT_EQ(out.str(),
             "kurvo_M3000F2: warning: cannot lock forecast folder fc/: No locks available; running "
             "without keeping other runs out\n");

@@ -558,4 +558,17 @@ TEST(Faults, ACurrentDirectoryThatCannotBeNamedEndsTheRunWritingNothing) {
   }
 }
 
+// A check run as root reads whatever the measurement folder's first entry leads to: of a line
+// that names no station it shows no more than a station's name is tried on, four bytes.
+TEST(Faults, TheCheckShowsOfAnUnknownFirstLineOnlyItsFirstFourBytes) {
+  TempDir station;
+  make_station_folder(station);
+  station.write("secret", "root:hunter2:0:0\n");
+  fs::create_symlink("../secret", station / "data/A.TXT");
+  const Outcome check = run_program(station, "--check "s + kToday);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("\nfirst line     \"root\"...\n"), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("hunter2"), std::string::npos) << check.out;
+}
+
 }  // namespace

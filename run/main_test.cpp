@@ -108,6 +108,7 @@ TEST_F(Program, AUsageErrorIsOneLineAndAHintAndExitsTwoWithoutDrawing) {
   EXPECT_EQ(station.list("fc/previous_M3000F2_plots").size(), 0u);
 }
 
+// -h is --help, as users of GNU tools try it; the help says which time zone to run in.
 TEST_F(Program, HelpStartsWithTheUsageKeepsWithin79ColumnsAndEndsWithWhereToReportBugs) {
   const Outcome outcome = run_program(station, "--help");
   EXPECT_EQ(outcome.status, 0);
@@ -116,13 +117,18 @@ TEST_F(Program, HelpStartsWithTheUsageKeepsWithin79ColumnsAndEndsWithWhereToRepo
   std::istringstream lines(outcome.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
   for (const char* option : {"--date YYYY-MM-DD", "--archive FROM TO", "--check", "--json", "--svg",
-                             "--page", "--metrics FILE", "--jobs N", "--help", "--version"}) {
+                             "--page", "--metrics FILE", "--jobs N", "--version"}) {
     EXPECT_NE(outcome.out.find("\n      " + std::string(option) + " "), std::string::npos)
         << option;
   }
+  EXPECT_NE(outcome.out.find("\n  -h, --help "), std::string::npos);
+  EXPECT_NE(outcome.out.find("\nRun it with TZ=UTC: "), std::string::npos);
   EXPECT_NE(outcome.out.find("\nExit status:\n 0 "), std::string::npos);
   EXPECT_TRUE(outcome.out.ends_with("\n\nReport bugs to: maintainers@kurvo-m3000f2.org\n"));
   EXPECT_EQ(run_program(station, "--he").out, outcome.out);
+  const Outcome h = run_program(station, "-h --frobnicate");
+  EXPECT_EQ(h.status, 0);
+  EXPECT_EQ(h.out, outcome.out);
 }
 
 TEST_F(Program, VersionGivesTheCopyrightAndTheLicence) {

@@ -5,6 +5,7 @@
 #include "output/chart_svg.h"
 #include "output/output_files.h"
 #include "output/page.h"
+#include "output/page_guard.h"
 #include "output/plotted_values.h"
 #include "output/summary.h"
 #include "platform/clock.h"
@@ -36,7 +37,49 @@ PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Set
   return shown;
 }
 
+// A page is written only in place of nothing or of a page this program wrote: a site's own
+// index.html in the publication folder is left as it is, and named.
+bool page_place_ours(const Platform& platform, const std::string& path) {
+  const std::string problem = page_place_problem(platform.files, path);
+  if (problem.empty()) return true;
+  platform.diagnostics.Error(path + " is " + problem + "; it is left as it is");
+  return false;
+}
+
+// The archive page, unless it would be the station page's file, which the station page, for
+// which the run is made, takes, or a file this program did not write. False, with an error,
+// when it is not written.
+bool write_archive_page(const Platform& platform, const Settings& settings,
+                        const std::string& station, bool linked) {
+  if (pages_share_file(platform.files, settings)) {
+    platform.diagnostics.Error(station_page_file(settings.cartella_gif) +
+                               " would be the archive page too, the archive folder being the " +
+                               "publication folder: only the station page is written");
+    return false;
+  }
+  const std::string path = archive_page_file(settings.cartella_previsioni);
+  if (!page_place_ours(platform, path)) return false;
+  std::string err;
+  if (update_archive_page(platform.files, settings.cartella_previsioni, station, linked, &err)) {
+    return true;
+  }
+  platform.diagnostics.Error("cannot write " + path + ": " + err);
+  return false;
+}
+
 }  // namespace
+
+bool pages_share_file(FileSystem& files, const Settings& settings) {
+  return files.SameFile(folder_named(settings.cartella_gif),
+                        folder_named(archive_folder(settings.cartella_previsioni))) ||
+         files.SameFile(station_page_file(settings.cartella_gif),
+                        archive_page_file(settings.cartella_previsioni));
+}
+
+std::string page_place_problem(FileSystem& files, const std::string& path) {
+  const std::string why = page_not_ours(files, path);
+  return why.empty() ? "" : "not a page this program wrote (" + why + ")";
+}
 
 // The archive page comes first, so that the station page never links to one not yet there.
 bool write_station_page(const Platform& platform, const Settings& settings,
@@ -52,15 +95,12 @@ bool write_station_page(const Platform& platform, const Settings& settings,
   }
   if (archive_reachable) content.archive = kArchivePageFromStationPage;
 
-  std::string err;
-  const bool archive_written = update_archive_page(platform.files, settings.cartella_previsioni,
-                                                   content.station, archive_reachable, &err);
-  if (!archive_written) {
-    platform.diagnostics.Error("cannot write " + archive_page_file(settings.cartella_previsioni) +
-                               ": " + err);
-  }
-  const std::string page = station_page(content);
+  const bool archive_written =
+      write_archive_page(platform, settings, content.station, archive_reachable);
   const std::string path = station_page_file(settings.cartella_gif);
+  if (!page_place_ours(platform, path)) return false;
+  const std::string page = station_page(content);
+  std::string err;
   if (!platform.files.WriteFile(path, page.data(), page.size(), Durability::kFlushed, &err)) {
     platform.diagnostics.Error("cannot write " + path + ": " + err);
     return false;

@@ -14,7 +14,16 @@
 /// it was written, else its GIF, or, when the GIF was not written, that the chart could not be
 /// updated; and a link to its data when they were written. Before it, brings the archive page
 /// up to date, and links the two pages when the publication folder reaches the archive folder.
-/// False, with an error, when one of the pages cannot be written.
+/// Neither page replaces a file that is not a page this program wrote (`page_not_ours`),
+/// and when the two pages would be one file (`pages_share_file`) only the station page is
+/// written. False, with an error, when one of the pages is not written.
 bool write_station_page(const Platform& platform, const Settings& settings,
                         const std::vector<ChartOutcome>& charts, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time);
+
+/// Whether the station page and the archive page are one file: the archive folder is the
+/// publication folder (a link to it, say), or the two pages are one file already.
+bool pages_share_file(FileSystem& files, const Settings& settings);
+
+/// Why a run would not write its page at `path`, as the check reports it; "" when it would.
+std::string page_place_problem(FileSystem& files, const std::string& path);

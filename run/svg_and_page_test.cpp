@@ -139,7 +139,9 @@ TEST(SampleRun, AnSvgOrAPageThatCannotBeWrittenIsNamedAndFailsTheRunAlone) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.err.find("kurvo_M3000F2: cannot write www/plotM3.svg: "), std::string::npos)
       << outcome.err;
-  EXPECT_NE(outcome.err.find("kurvo_M3000F2: cannot write www/index.html: "), std::string::npos)
+  EXPECT_NE(outcome.err.find("kurvo_M3000F2: www/index.html is not a page this program wrote (a "
+                             "folder); it is left as it is\n"),
+            std::string::npos)
       << outcome.err;
   EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2) << outcome.err;
   EXPECT_EQ(station.list("www"), with(with({".gitkeep", "index.html"}, chart_files(".gif", false)),
