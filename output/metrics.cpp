@@ -79,7 +79,9 @@ std::string label_value(const std::string& value) {
 
 std::string metrics_text(const RunMetrics& metrics) {
   Exposition out(metrics.folder);
-  out.Gauge("run_timestamp_seconds", "When the last run ended, in seconds since the epoch.");
+  out.Gauge("run_timestamp_seconds",
+            "When the last run was made (the instant it took its day from), in seconds since "
+            "the epoch.");
   out.Series(metrics.timestamp_seconds);
   out.Gauge("run_duration_seconds", "How long the last run took, in seconds.");
   out.Series(metrics.duration_seconds);

@@ -12,7 +12,8 @@
 /// What a run did, as the metrics file reports it.
 struct RunMetrics {
   std::string folder;  // the station folder, absolute
-  /// When the run ended and how long it took, in seconds (the end since 1970-01-01 UT).
+  /// When the run was made (the instant it took its day from) and how long it took, in
+  /// seconds (the instant since 1970-01-01 UT).
   double timestamp_seconds = 0;
   double duration_seconds = 0;
   /// Whether the run did all it had to: every picture written, nothing stopping it early.

@@ -40,13 +40,15 @@ std::optional<sys_seconds> newest_of_days(const std::array<PageChart, 6>& charts
 }
 
 // Only a chart of the day the run is made in can tell that the station stopped sending: a
-// run for a day in the past (--date) shows a finished day.
+// run for a day in the past (--date) shows a finished day. The newest measurement may be of
+// an earlier day: just after midnight, yesterday's last one is still fresh.
 bool stale(const PageContent& content) {
   const PageChart& today = content.charts[5];
   if (std::chrono::sys_days{today.day} != std::chrono::floor<std::chrono::days>(content.run_time)) {
     return false;
   }
-  return !today.newest || content.run_time - *today.newest > kStaleAfter;
+  const std::optional<sys_seconds> newest = newest_of_days(content.charts);
+  return !newest || content.run_time - *newest > kStaleAfter;
 }
 
 void stale_notice(XmlWriter& html, const PageContent& content) {

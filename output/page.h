@@ -36,8 +36,8 @@ struct PageContent {
 };
 
 /// The page as an HTML document: the station; a notice, in an element of class "stale",
-/// when chart 6 is the UT day of the run and its newest measurement is more than
-/// `kStaleAfter` older than the run or it has none; when the run drew it; when the newest
+/// when chart 6 is the UT day of the run and the newest measurement of the six charts is more
+/// than `kStaleAfter` older than the run or they have none; when the run drew it; when the newest
 /// measurement was taken, unless the notice says it; a link to the archive page; a legend
 /// of class "legend"; and the six charts newest first, each under its date with its summary
 /// as text alternative and a link to its data, or a line saying that it could not be

@@ -124,8 +124,12 @@ TEST(StationPage, SaysWhenTodaysDataAreStale) {
       {"none today", today + 10h + 7min, std::nullopt, false,
        "p class=stale : Stale data: no measurement for 10 hours 22 minutes; the newest was "
        "taken 2026-07-02 23:45 UT."},
-      {"none today at 00:05", today + 5min, std::nullopt, false,
-       "p class=stale : Stale data: no measurement for 20 minutes; the newest was taken "
+      {"none today at 00:05, yesterday's fresh", today + 5min, std::nullopt, false,
+       "p : Newest measurement taken 2026-07-02 23:45 UT."},
+      {"none today, yesterday's two hours old", today + 1h + 45min, std::nullopt, false,
+       "p : Newest measurement taken 2026-07-02 23:45 UT."},
+      {"none today, yesterday's a second over", today + 1h + 45min + 1s, std::nullopt, false,
+       "p class=stale : Stale data: no measurement for 2 hours; the newest was taken "
        "2026-07-02 23:45 UT."},
       {"none for over a day", today + 23h + 59min, std::nullopt, false,
        "p class=stale : Stale data: no measurement for 1 day; the newest was taken 2026-07-02 "
