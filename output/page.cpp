@@ -21,6 +21,7 @@ constexpr const char* kStyle =
     ".stale{font-weight:bold;padding:.5rem .75rem;border-left:.4rem solid #c00;"
     "background:#fde8e8;color:#600}"
     "@media (prefers-color-scheme:dark){.stale{background:#4a1010;color:#fdd}}"
+    ".no-forecast{font-weight:bold}"
     ".legend{display:flex;flex-wrap:wrap;gap:.4rem 1.5rem;list-style:none;padding:0;"
     "margin:1rem 0 1.5rem;font-size:.9rem}"
     ".legend svg{vertical-align:middle;margin-right:.4rem}";
@@ -189,6 +190,14 @@ void chart(XmlWriter& html, const PageChart& chart) {
   html.Attribute("width", std::to_string(kPictureWidth));
   html.Attribute("height", std::to_string(kPictureHeight));
   html.End();
+  if (chart.without_forecast) {
+    html.Start("p");
+    html.Attribute("class", "no-forecast");
+    html.Text(std::string("No forecast for ") +
+              month_name(static_cast<unsigned>(chart.day.month())) + " " +
+              std::to_string(static_cast<int>(chart.day.year())));
+    html.FullEnd();
+  }
   if (chart.json) {
     html.Start("p");
     link(html, *chart.json, "Data (JSON)");

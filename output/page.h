@@ -21,6 +21,7 @@ struct PageChart {
   std::string summary;              // the day in one sentence: the picture's text alternative
   /// When the day's latest measurement with a value was taken; nullopt when none was.
   std::optional<std::chrono::sys_seconds> newest;
+  bool without_forecast = false;  // drawn without its month's forecast file
 };
 
 /// What the page shows.
@@ -40,7 +41,8 @@ struct PageContent {
 /// than `kStaleAfter` older than the run or they have none; when the run drew it; when the newest
 /// measurement was taken, unless the notice says it; a link to the archive page; a legend
 /// of class "legend"; and the six charts newest first, each under its date with its summary
-/// as text alternative and a link to its data, or a line saying that it could not be
-/// updated. It reloads itself every five minutes, suits narrow screens and dark and light
-/// mode, and refers to no file but the charts' own, their data and the archive page.
+/// as text alternative, a note of class "no-forecast" when it was drawn without its month's
+/// forecast ("No forecast for July 2026") and a link to its data, or a line saying that it
+/// could not be updated. It reloads itself every five minutes, suits narrow screens and dark and
+/// light mode, and refers to no file but the charts' own, their data and the archive page.
 std::string station_page(const PageContent& content);

@@ -212,4 +212,20 @@ TEST(StationPage, ShowsTextFromFilesAsTextAndLeavesOutWhatTheRunHasNot) {
   EXPECT_EQ(main[9], "section");
 }
 
+// The sample's June charts drawn without their forecast, one of them not updated: each
+// drawn one says so under its picture, the others say nothing of it.
+TEST(StationPage, MarksEachChartDrawnWithoutItsForecast) {
+  PageContent content = sample_content();
+  for (PageChart& chart : content.charts) chart.without_forecast = chart.day.month() == June;
+  content.charts[1].picture.reset();
+  const Names main = from(body_of(station_page(content)), "main");
+  Names marked;
+  for (std::size_t e = 0; e < main.size(); ++e) {
+    if (main[e].find("orecast") == std::string::npos) continue;
+    marked.push_back(main[e - 1].substr(0, 11) + " | " + main[e]);
+  }
+  EXPECT_EQ(marked, (Names{"img src=plo | p class=no-forecast : No forecast for June 2026",
+                           "img src=plo | p class=no-forecast : No forecast for June 2026"}));
+}
+
 }  // namespace

@@ -31,6 +31,13 @@ struct DayFinding {
   PictureFinding archive;
 };
 
+/// A month of a run's charts whose forecast file cannot be read.
+struct MissingForecast {
+  std::string file;
+  std::string error;  // why it cannot be read
+  std::string month;  // "July 2009"
+};
+
 /// The whole report.
 struct CheckReport {
   bool archive = false;  // a report on an archive redraw: no publication pictures
@@ -42,6 +49,8 @@ struct CheckReport {
   std::string station;       // the family recognised, or why none is
   bool station_recognised = false;
   std::vector<DayFinding> days;
+  /// The months of a run's charts without a readable forecast, each once; none for a redraw.
+  std::vector<MissingForecast> forecasts_missing;
 
   /// The pictures the run would write, of those it is to write.
   int pictures_written() const;
@@ -52,5 +61,6 @@ struct CheckReport {
 };
 
 /// Writes the report as aligned columns, ending with the number of pictures a run would
-/// write and, when the station file names no station, that file.
+/// write, then, when the station file names no station, that file, and each forecast file
+/// missing.
 void write_check_report(const CheckReport& report, std::ostream& out);

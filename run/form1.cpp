@@ -29,6 +29,8 @@ RunOutcome Form1::Form_Load() {
                outcome.Add(chart);
                charts.push_back(std::move(chart));
              });
+  outcome.NextForecastReady(forecast_readable(platform_.files, impostazioni.cartella_previsioni,
+                                              next_month_key(tabella_giorni.back().date)));
   if (options_.page) {
     outcome.PageWritten(
         write_station_page(platform_, impostazioni, charts, options_.beside, run_time));
