@@ -409,9 +409,9 @@ TEST(StaleNotice, CountsTheNewestMeasurementOfTheSixDaysAcrossMidnight) {
       {"2026-12-12 01:45:00",
        {day + 23h + 45min},
        "p : Newest measurement taken 2026-12-11 23:45 UT."},
-      {"2026-12-12 01:46:00",
+      {"2026-12-12 01:45:01",
        {day + 23h + 45min},
-       "p class=stale : Stale data: no measurement for 2 hours 1 minute; the newest was taken "
+       "p class=stale : Stale data: no measurement for 2 hours; the newest was taken "
        "2026-12-11 23:45 UT."},
       {"2026-12-12 00:30:00",
        {day - days{9}},

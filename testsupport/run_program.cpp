@@ -39,9 +39,10 @@ std::string at_time(const std::string& utc, int step_seconds) {
   if (const char* options = std::getenv("ASAN_OPTIONS")) {
     sanitizer_options = std::string(options) + ":" + sanitizer_options;
   }
-  const std::string step = step_seconds != 0 ? " i" + std::to_string(step_seconds) : "";
+  const std::string time =
+      step_seconds != 0 ? "@" + utc + " i" + std::to_string(step_seconds) : utc;
   return "env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS='" + sanitizer_options +
-         "' faketime -f '@" + utc + step + "'";
+         "' faketime -f '" + time + "'";
 }
 
 namespace {
