@@ -193,9 +193,7 @@ void chart(XmlWriter& html, const PageChart& chart) {
   if (chart.without_forecast) {
     html.Start("p");
     html.Attribute("class", "no-forecast");
-    html.Text(std::string("No forecast for ") +
-              month_name(static_cast<unsigned>(chart.day.month())) + " " +
-              std::to_string(static_cast<int>(chart.day.year())));
+    html.Text("No forecast for " + spoken_month(chart.day));
     html.FullEnd();
   }
   if (chart.json) {

@@ -122,9 +122,7 @@ void note_missing_forecast(const DayData& day, std::vector<MissingForecast>* mis
   for (const MissingForecast& noted : *missing) {
     if (noted.file == day.forecast_file) return;
   }
-  missing->push_back({day.forecast_file, day.forecast_error,
-                      std::string(month_name(static_cast<unsigned>(day.date.month()))) + " " +
-                          std::to_string(static_cast<int>(day.date.year()))});
+  missing->push_back({day.forecast_file, day.forecast_error, spoken_month(day.date)});
 }
 
 // Whether a run could lock its forecast folder: one that is there but cannot be opened (one
