@@ -25,7 +25,7 @@ std::int16_t valore_campo(const std::string& riga_previsione, int k) {
 // Each read replaces the buffer and a read past the end keeps it, so a short file has its
 // last line taken as the value line.
 void read_forecast(FileSystem& files, const DayToRead& day, DayData* data) {
-  data->forecast_file = day.cartella_previsioni + day.file_previsioni + ".txt";
+  data->forecast_file = forecast_file_of(day.cartella_previsioni, day.file_previsioni);
   std::unique_ptr<TextFile> file = files.Open(data->forecast_file, &data->forecast_error);
   if (!file) return;
   std::string riga_previsione;
@@ -74,6 +74,17 @@ MinuteTexts minute_texts() {
   for (int minuto = 1; minuto <= 59; ++minuto) minuti(minuto) = zero_padded(minuto, 2);
   minuti(60) = "00";
   return minuti;
+}
+
+std::string forecast_file_of(const std::string& cartella_previsioni,
+                             const std::string& file_previsioni) {
+  return cartella_previsioni + file_previsioni + ".txt";
+}
+
+bool forecast_readable(FileSystem& files, const std::string& cartella_previsioni,
+                       const std::string& file_previsioni) {
+  std::string err;
+  return files.Open(forecast_file_of(cartella_previsioni, file_previsioni), &err) != nullptr;
 }
 
 DayData read_day(FileSystem& files, const DayToRead& day, const Station& station,

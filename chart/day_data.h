@@ -83,6 +83,14 @@ struct DayToRead {
   std::chrono::year_month_day date{};  // the day
 };
 
+/// The forecast file of the month `file_previsioni` (MMYYYY) in `cartella_previsioni`.
+std::string forecast_file_of(const std::string& cartella_previsioni,
+                             const std::string& file_previsioni);
+
+/// Whether the forecast file of the month `file_previsioni` can be read, as a chart reads it.
+bool forecast_readable(FileSystem& files, const std::string& cartella_previsioni,
+                       const std::string& file_previsioni);
+
 /// Reads the day: the month's forecast, then, for a recognised `station`, every measurement
 /// file of the day in the trace's order. Gives no warning; what could not be read is in the
 /// value.

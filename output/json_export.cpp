@@ -63,7 +63,9 @@ Json newest(const DayData& giorno) {
 }  // namespace
 
 std::string json_document(const DayData& giorno) {
+  // The quantity and the time scale first, so that the file says what it holds.
   const Json document = {
+      {"characteristic", "M(3000)F2"},    {"time_scale", "UT"},
       {"date", format_date(giorno.date)}, {"station", station(giorno)},
       {"forecast", forecast(giorno)},     {"measurements", measurements(giorno)},
       {"newest", newest(giorno)},         {"summary", summary(giorno)},

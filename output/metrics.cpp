@@ -57,6 +57,9 @@ void write_charts(const RunMetrics& metrics, Exposition* out) {
   for (std::size_t i = 0; i < metrics.charts.size(); ++i) {
     out->Series(metrics.charts[i].forecast_values, chart_label(i));
   }
+  out->Gauge("forecast_missing",
+             "Charts of the last run drawn without their month's forecast file, 0 to 6.");
+  out->Series(metrics.forecast_missing);
 }
 
 }  // namespace
@@ -79,7 +82,9 @@ std::string label_value(const std::string& value) {
 
 std::string metrics_text(const RunMetrics& metrics) {
   Exposition out(metrics.folder);
-  out.Gauge("run_timestamp_seconds", "When the last run ended, in seconds since the epoch.");
+  out.Gauge("run_timestamp_seconds",
+            "When the last run was made (the instant it took its day from), in seconds since "
+            "the epoch.");
   out.Series(metrics.timestamp_seconds);
   out.Gauge("run_duration_seconds", "How long the last run took, in seconds.");
   out.Series(metrics.duration_seconds);
@@ -92,6 +97,11 @@ std::string metrics_text(const RunMetrics& metrics) {
   out.Gauge("station_recognised", "1 when the station was recognised from its first file.");
   out.Series(metrics.station_recognised ? 1 : 0);
   write_charts(metrics, &out);
+  if (metrics.next_forecast_ready) {
+    out.Gauge("next_forecast_ready",
+              "1 when the forecast file of the month after the last run's day can be read.");
+    out.Series(*metrics.next_forecast_ready ? 1 : 0);
+  }
   if (metrics.newest_measurement_seconds) {
     out.Gauge("newest_measurement_timestamp_seconds",
               "UT time of the latest measurement with a value in the run's days, in seconds "

@@ -26,6 +26,8 @@ RunMetrics failed_run() {
   metrics.charts = {chart(94, 1, 1, 24), chart(93, 1, 2, 24), chart(75, 3, 2, 24),
                     chart(95, 0, 1, 0),  chart(94, 2, 0, 0),  chart(90, 4, 2, 0)};
   metrics.newest_measurement_seconds = 1782344700;
+  metrics.forecast_missing = 3;
+  metrics.next_forecast_ready = false;
   return metrics;
 }
 
@@ -53,6 +55,8 @@ TEST(MetricsText, GivesEverySeriesWithTheFolder) {
            "kurvo_m3000f2_forecast_values{folder=\"/srv/m3000f2/rome\",chart=\"4\"} 0\n",
            "kurvo_m3000f2_newest_measurement_timestamp_seconds{folder=\"/srv/m3000f2/rome\"} "
            "1782344700\n",
+           "kurvo_m3000f2_forecast_missing{folder=\"/srv/m3000f2/rome\"} 3\n",
+           "kurvo_m3000f2_next_forecast_ready{folder=\"/srv/m3000f2/rome\"} 0\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
   }
@@ -65,9 +69,12 @@ TEST(MetricsText, LeavesOutWhatTheRunDidNotHave) {
   metrics.folder = "/srv/odd \"folder\"\\\nname";
   metrics.charts.clear();
   metrics.newest_measurement_seconds.reset();
+  metrics.next_forecast_ready.reset();
   const std::string text = metrics_text(metrics);
-  EXPECT_EQ(text.find("kurvo_m3000f2_measurements"), std::string::npos) << text;
-  EXPECT_EQ(text.find("kurvo_m3000f2_newest"), std::string::npos) << text;
+  for (const char* left_out : {"kurvo_m3000f2_measurements", "kurvo_m3000f2_newest",
+                               "kurvo_m3000f2_forecast_missing", "kurvo_m3000f2_next_forecast"}) {
+    EXPECT_EQ(text.find(left_out), std::string::npos) << left_out << " in\n" << text;
+  }
   EXPECT_NE(text.find("{folder=\"/srv/odd \\\"folder\\\"\\\\\\nname\"} 0\n"), std::string::npos)
       << text;
   const PromtoolVerdict verdict = promtool_check(text);

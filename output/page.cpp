@@ -22,6 +22,7 @@ constexpr const char* kStyle =
     ".stale{font-weight:bold;padding:.5rem .75rem;border-left:.4rem solid #c00;"
     "background:#fde8e8;color:#600}"
     "@media (prefers-color-scheme:dark){.stale{background:#4a1010;color:#fdd}}"
+    ".no-forecast{font-weight:bold}"
     ".legend{display:flex;flex-wrap:wrap;gap:.4rem 1.5rem;list-style:none;padding:0;"
     "margin:1rem 0 1.5rem;font-size:.9rem}"
     ".legend svg{vertical-align:middle;margin-right:.4rem}";
@@ -41,13 +42,15 @@ std::optional<sys_seconds> newest_of_days(const std::array<PageChart, 6>& charts
 }
 
 // Only a chart of the day the run is made in can tell that the station stopped sending: a
-// run for a day in the past (--date) shows a finished day.
+// run for a day in the past (--date) shows a finished day. The newest measurement may be of
+// an earlier day: just after midnight, yesterday's last one is still fresh.
 bool stale(const PageContent& content) {
   const PageChart& today = content.charts[5];
   if (std::chrono::sys_days{today.day} != std::chrono::floor<std::chrono::days>(content.run_time)) {
     return false;
   }
-  return !today.newest || content.run_time - *today.newest > kStaleAfter;
+  const std::optional<sys_seconds> newest = newest_of_days(content.charts);
+  return !newest || content.run_time - *newest > kStaleAfter;
 }
 
 void stale_notice(XmlWriter& html, const PageContent& content) {
@@ -188,6 +191,12 @@ void chart(XmlWriter& html, const PageChart& chart) {
   html.Attribute("width", std::to_string(kPictureWidth));
   html.Attribute("height", std::to_string(kPictureHeight));
   html.End();
+  if (chart.without_forecast) {
+    html.Start("p");
+    html.Attribute("class", "no-forecast");
+    html.Text("No forecast for " + spoken_month(chart.day));
+    html.FullEnd();
+  }
   if (chart.json) {
     html.Start("p");
     link(html, *chart.json, "Data (JSON)");

@@ -21,6 +21,7 @@ struct PageChart {
   std::string summary;              // the day in one sentence: the picture's text alternative
   /// When the day's latest measurement with a value was taken; nullopt when none was.
   std::optional<std::chrono::sys_seconds> newest;
+  bool without_forecast = false;  // drawn without its month's forecast file
 };
 
 /// What the page shows.
@@ -36,12 +37,13 @@ struct PageContent {
 };
 
 /// The page as an HTML document: the station; a notice, in an element of class "stale",
-/// when chart 6 is the UT day of the run and its newest measurement is more than
-/// `kStaleAfter` older than the run or it has none; when the run drew it; when the newest
+/// when chart 6 is the UT day of the run and the newest measurement of the six charts is more
+/// than `kStaleAfter` older than the run or they have none; when the run drew it; when the newest
 /// measurement was taken, unless the notice says it; a link to the archive page; a legend
 /// of class "legend"; and the six charts newest first, each under its date with its summary
-/// as text alternative and a link to its data, or a line saying that it could not be
-/// updated. It reloads itself every five minutes, suits narrow screens and dark and light
-/// mode, and refers to no file but the charts' own, their data and the archive page. Its head
-/// carries the program's mark (`generator_mark`).
+/// as text alternative, a note of class "no-forecast" when it was drawn without its month's
+/// forecast ("No forecast for July 2026") and a link to its data, or a line saying that it
+/// could not be updated. It reloads itself every five minutes, suits narrow screens and dark and
+/// light mode, and refers to no file but the charts' own, their data and the archive page. Its
+/// head carries the program's mark (`generator_mark`).
 std::string station_page(const PageContent& content);

@@ -124,8 +124,12 @@ TEST(StationPage, SaysWhenTodaysDataAreStale) {
       {"none today", today + 10h + 7min, std::nullopt, false,
        "p class=stale : Stale data: no measurement for 10 hours 22 minutes; the newest was "
        "taken 2026-07-02 23:45 UT."},
-      {"none today at 00:05", today + 5min, std::nullopt, false,
-       "p class=stale : Stale data: no measurement for 20 minutes; the newest was taken "
+      {"none today at 00:05, yesterday's fresh", today + 5min, std::nullopt, false,
+       "p : Newest measurement taken 2026-07-02 23:45 UT."},
+      {"none today, yesterday's two hours old", today + 1h + 45min, std::nullopt, false,
+       "p : Newest measurement taken 2026-07-02 23:45 UT."},
+      {"none today, yesterday's a second over", today + 1h + 45min + 1s, std::nullopt, false,
+       "p class=stale : Stale data: no measurement for 2 hours; the newest was taken "
        "2026-07-02 23:45 UT."},
       {"none for over a day", today + 23h + 59min, std::nullopt, false,
        "p class=stale : Stale data: no measurement for 1 day; the newest was taken 2026-07-02 "
@@ -207,6 +211,22 @@ TEST(StationPage, ShowsTextFromFilesAsTextAndLeavesOutWhatTheRunHasNot) {
   EXPECT_EQ(main[7], "time datetime=2026-07-02 : 2 July 2026");
   EXPECT_EQ(main[8], "p : This chart could not be updated.");  // no picture
   EXPECT_EQ(main[9], "section");
+}
+
+// The sample's June charts drawn without their forecast, one of them not updated: each
+// drawn one says so under its picture, the others say nothing of it.
+TEST(StationPage, MarksEachChartDrawnWithoutItsForecast) {
+  PageContent content = sample_content();
+  for (PageChart& chart : content.charts) chart.without_forecast = chart.day.month() == June;
+  content.charts[1].picture.reset();
+  const Names main = from(body_of(station_page(content)), "main");
+  Names marked;
+  for (std::size_t e = 0; e < main.size(); ++e) {
+    if (main[e].find("orecast") == std::string::npos) continue;
+    marked.push_back(main[e - 1].substr(0, 11) + " | " + main[e]);
+  }
+  EXPECT_EQ(marked, (Names{"img src=plo | p class=no-forecast : No forecast for June 2026",
+                           "img src=plo | p class=no-forecast : No forecast for June 2026"}));
 }
 
 }  // namespace

@@ -89,8 +89,11 @@ const char* month_name(unsigned month) {
 
 std::string spoken_date(std::chrono::year_month_day date) {
   assert(date.ok());
-  return std::to_string(static_cast<unsigned>(date.day())) + " " +
-         month_name(static_cast<unsigned>(date.month())) + " " +
+  return std::to_string(static_cast<unsigned>(date.day())) + " " + spoken_month(date);
+}
+
+std::string spoken_month(std::chrono::year_month_day date) {
+  return std::string(month_name(static_cast<unsigned>(date.month()))) + " " +
          std::to_string(static_cast<int>(date.year()));
 }
 

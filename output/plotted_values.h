@@ -49,6 +49,9 @@ const char* month_name(unsigned month);
 /// The day as "30 June 2026", which a screen reader speaks as a date.
 std::string spoken_date(std::chrono::year_month_day date);
 
+/// The day's month as "June 2026".
+std::string spoken_month(std::chrono::year_month_day date);
+
 /// A duration of `minutes` in words: "4 hours 15 minutes", "1 hour", "20 minutes"; from a
 /// day on, days and hours ("2 days 3 hours"), the minutes left out.
 std::string duration_text(int minutes);

@@ -1,4 +1,5 @@
-// Today's date, from the machine's clock or fixed by the command line, and dates as text.
+// The run's instant and today's date, from the machine's clock read once or fixed by the
+// command line, and dates as text.
 #include "platform/clock.h"
 
 #include <ctime>
@@ -6,7 +7,7 @@
 #include "platform/text_ops.h"
 
 std::chrono::year_month_day SystemClock::Date() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(Now());
   std::tm local{};
   localtime_r(&now, &local);
   return std::chrono::year{local.tm_year + 1900} /
@@ -15,7 +16,8 @@ std::chrono::year_month_day SystemClock::Date() {
 }
 
 std::chrono::sys_seconds Clock::Now() {
-  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  if (!now_) now_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  return *now_;
 }
 
 namespace {

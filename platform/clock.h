@@ -1,22 +1,27 @@
-// Today's date, from the machine's clock or fixed by the command line, and dates as text.
+// The run's instant and today's date, from the machine's clock read once or fixed by the
+// command line, and dates as text.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
 
-/// The calendar date the run takes as today.
+/// The instant a run is made and the calendar date it takes as today.
 class Clock {
  public:
   virtual ~Clock() = default;
   /// Today's date.
   virtual std::chrono::year_month_day Date() = 0;
-  /// The time now in UT, to the second, from the machine's clock whatever day the run takes
-  /// as today: the time a run is made.
-  virtual std::chrono::sys_seconds Now();
+  /// The instant the run is made, in UT to the second, whatever day it takes as today: the
+  /// machine's clock read at the first call and returned ever after, so that the days a run
+  /// draws, the time its page is drawn at and its metrics' timestamp are one instant.
+  std::chrono::sys_seconds Now();
+
+ private:
+  std::optional<std::chrono::sys_seconds> now_;
 };
 
-/// The machine's local calendar date.
+/// The machine's local calendar date at the run's instant.
 class SystemClock : public Clock {
  public:
   std::chrono::year_month_day Date() override;

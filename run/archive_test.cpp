@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "testsupport/json_schema.h"
 #include "testsupport/promtool.h"
 #include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
@@ -170,6 +171,7 @@ TEST_F(Archive, SeveralDrawersWriteAndSayWhatOneDoes) {
     EXPECT_EQ(alone.status, 1) << alone.err;
     EXPECT_NE(alone.err.find("warning: cannot read forecast file fc/062009.txt"), std::string::npos)
         << alone.err;
+    EXPECT_EQ(chart_day_schema_errors(json_files_in(one.path())), "") << c.arguments;
     for (const char* jobs : {" --jobs 2", " --jobs 3", " --jobs 64"}) {
       TempDir several;
       prepare(several);

@@ -126,6 +126,15 @@ DayFinding day_finding(const ChartOutcome& chart, const Station& station, const 
   return day;
 }
 
+// Notes the month of `day` when its forecast cannot be read, once for the month.
+void note_missing_forecast(const DayData& day, std::vector<MissingForecast>* missing) {
+  if (day.valori_previsione) return;
+  for (const MissingForecast& noted : *missing) {
+    if (noted.file == day.forecast_file) return;
+  }
+  missing->push_back({day.forecast_file, day.forecast_error, spoken_month(day.date)});
+}
+
 // Whether a run could lock its forecast folder: one that is there but cannot be opened (one
 // the run may write in but not read) ends the run before any picture.
 bool lockable(FileSystem& files, const Settings& settings) {
@@ -193,9 +202,11 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
       workshops(platform, 1, nothing_written, settings, station, minuti);
   chart_pass(jobs, drawer, nullptr, nullptr, [&](ChartOutcome&& chart) {
     report.days.push_back(day_finding(chart, station, stop));
+    if (!archive) note_missing_forecast(chart.day, &report.forecasts_missing);
   });
   if (page && !archive) report.pages = page_findings(platform.files, settings);
   write_check_report(report, out);
   return report.pictures_written() == report.pictures_planned() && settings.clean &&
-         !report.station_file_unrecognised() && report.pages_written();
+         !report.station_file_unrecognised() && report.pages_written() &&
+         report.forecasts_missing.empty();
 }

@@ -121,6 +121,16 @@ void write_unrecognised_station(const CheckReport& report, std::ostream& out) {
       << ": the charts would have no measured values\n";
 }
 
+// The forecast is due every month: a run without it draws its charts and exits 0, so the
+// check is where a missing file fails before the month begins.
+void write_missing_forecasts(const CheckReport& report, std::ostream& out) {
+  for (const MissingForecast& missing : report.forecasts_missing) {
+    out << "but forecast file " << escaped(missing.file)
+        << " cannot be read: " << escaped(missing.error) << "; the charts of " << missing.month
+        << " would have no forecast curve\n";
+  }
+}
+
 }  // namespace
 
 int CheckReport::pictures_written() const {
@@ -167,4 +177,5 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
       << " pictures\n";
   write_unwritten_pages(report, out);
   write_unrecognised_station(report, out);
+  write_missing_forecasts(report, out);
 }

@@ -39,6 +39,13 @@ struct PageFinding {
   std::string problem;
 };
 
+/// A month of a run's charts whose forecast file cannot be read.
+struct MissingForecast {
+  std::string file;
+  std::string error;  // why it cannot be read
+  std::string month;  // "July 2009"
+};
+
 /// The whole report.
 struct CheckReport {
   bool archive = false;  // a report on an archive redraw: no publication pictures
@@ -51,6 +58,8 @@ struct CheckReport {
   bool station_recognised = false;
   std::vector<DayFinding> days;
   std::vector<PageFinding> pages;  // none without --page
+  /// The months of a run's charts without a readable forecast, each once; none for a redraw.
+  std::vector<MissingForecast> forecasts_missing;
 
   /// Whether the run would write every page it is to write.
   bool pages_written() const;
@@ -64,6 +73,6 @@ struct CheckReport {
 };
 
 /// Writes the report as aligned columns, the pages after the pictures, ending with the
-/// number of pictures a run would write, each page it would not write and, when the station
-/// file names no station, that file.
+/// number of pictures a run would write, each page it would not write, then, when the station
+/// file names no station, that file, and each forecast file missing.
 void write_check_report(const CheckReport& report, std::ostream& out);

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace std::chrono;
+
 const std::map<std::string, bool> kAllFolders = {
     {"fc", true}, {"fc/previous_M3000F2_plots", true}, {"data", true}, {"www", true}};
 
@@ -97,12 +99,36 @@ TEST_F(Check, ReportsSettingsStationCountsAndPicturesAndWritesNothing) {
   EXPECT_EQ(window.diagnostics.str(), "");
 }
 
-TEST_F(Check, AMissingForecastIsReportedInsteadOfWarnedAbout) {
+// The run draws without it and exits 0; the check fails and names the file, once a month.
+TEST_F(Check, AMissingForecastIsReportedInsteadOfWarnedAboutAndFailsTheCheck) {
   files().files.erase("fc/072009.txt");
-  const std::string report = check();
+  const std::string report = check(false);
   EXPECT_EQ(lines(report, "3 ")[0].substr(60),
             "fc/072009.txt, cannot read: No such file or directory; no forecast curve");
+  EXPECT_EQ(lines(report, "but "),
+            std::vector<std::string>{"but forecast file fc/072009.txt cannot be read: No such file "
+                                     "or directory; the charts of July 2009 would have no "
+                                     "forecast curve"});
   EXPECT_EQ(window.diagnostics.str(), "");
+}
+
+// Six days across the turn of a month: each month's file is found or named on its own; a
+// redraw of days without forecast is no run, and its check does not fail for it.
+TEST_F(Check, EachMonthOfTheChartsNeedsItsForecast) {
+  window.clock = FixedClock(2009y / August / 2);
+  EXPECT_EQ(lines(check(false), "but "),
+            std::vector<std::string>{"but forecast file fc/082009.txt cannot be read: No such file "
+                                     "or directory; the charts of August 2009 would have no "
+                                     "forecast curve"});
+  files().files["fc/082009.txt"] = files().files["fc/072009.txt"];
+  EXPECT_EQ(lines(check(), "but "), std::vector<std::string>{});
+  files().files.erase("fc/072009.txt");
+  EXPECT_EQ(lines(check(false), "but ").size(), 1u);
+
+  std::ostringstream out;
+  EXPECT_TRUE(
+      verifica(window.platform(), "/station", out, DayRange{2009y / July / 12, 2009y / July / 13}));
+  EXPECT_EQ(lines(out.str(), "but "), std::vector<std::string>{});
 }
 
 // A file that names no station silences the station without failing a picture: the check

@@ -15,6 +15,7 @@
 
 #include "testsupport/xml_tree.h"
 
+#include "testsupport/json_schema.h"
 #include "testsupport/node_exporter.h"
 #include "testsupport/promtool.h"
 #include "testsupport/run_program.h"
@@ -60,6 +61,8 @@ TEST_F(DataOutputs, JsonBesideEveryPictureHoldsTheValuesOfTheFiles) {
   for (int hour = 0; hour < 24; ++hour) {
     forecast.push_back({{"hour", hour}, {"value", hour == 0 ? 3.2 : hour == 1 ? 2.95 : 0.0}});
   }
+  EXPECT_EQ(document.at("characteristic"), "M(3000)F2");
+  EXPECT_EQ(document.at("time_scale"), "UT");
   EXPECT_EQ(document.at("date"), "2009-07-14");
   EXPECT_EQ(document.at("station"), "Rome  station");
   EXPECT_EQ(document.at("forecast"), forecast);
@@ -80,6 +83,10 @@ TEST_F(DataOutputs, JsonBesideEveryPictureHoldsTheValuesOfTheFiles) {
   EXPECT_EQ(empty_day.at("date"), "2009-07-12");
   EXPECT_EQ(empty_day.at("measurements"), Json::array());
   EXPECT_TRUE(empty_day.at("newest").is_null());
+
+  const std::vector<std::string> written = json_files_in(station.path());
+  EXPECT_EQ(written.size(), 12u);
+  EXPECT_EQ(chart_day_schema_errors(written), "");
 }
 
 TEST_F(DataOutputs, JsonFollowsItsPictureAndAFailedOneFailsTheRun) {
@@ -96,6 +103,10 @@ TEST_F(DataOutputs, JsonFollowsItsPictureAndAFailedOneFailsTheRun) {
             (Names{"2009193.gif", "2009193.json", "2009194.gif", "2009194.json", "2009195.gif",
                    "2009195.json", "2009196.gif", "2009196.json", "2009197.gif", "2009197.json",
                    "2009198.gif", "2009198.json"}));
+  std::vector<std::string> written = json_files_in(station / "fc/previous_M3000F2_plots");
+  std::erase(written, station / "fc/previous_M3000F2_plots/2009195.json");
+  EXPECT_EQ(written.size(), 5u);
+  EXPECT_EQ(chart_day_schema_errors(written), "");
 }
 
 TEST_F(DataOutputs, MetricsOfASuccessfulRunPassPromtool) {
@@ -283,6 +294,7 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
     const Json data = Json::parse(station.read("www/" + std::string(c.newest_day) + ".json"));
     EXPECT_EQ(data.at("date"), std::string(c.newest).substr(0, 10));
     EXPECT_EQ(data.at("newest"), std::string(c.newest).substr(11));
+    EXPECT_EQ(chart_day_schema_errors(json_files_in(station.path())), "") << c.today;
     EXPECT_NE(station.read("run.prom")
                   .find("\nkurvo_m3000f2_newest_measurement_timestamp_seconds{"
                         "folder=\"" +
@@ -321,6 +333,9 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   const std::string fffd = "\xEF\xBF\xBD";
   const std::string line = "Rome " + fffd + "t" + fffd + fffd + " " + fffd + " sum";
   EXPECT_EQ(Json::parse(parent.read(station + "/www/plotM3.json")).at("station"), line);
+  const std::vector<std::string> written = json_files_in(parent / station);
+  EXPECT_EQ(written.size(), 12u);
+  EXPECT_EQ(chart_day_schema_errors(written), "");
   const Names svg = elements_of(parent.read(station + "/www/plotM3.svg"));
   EXPECT_EQ(svg.at(1), "title : M(3000)F2, " + line + ", 14/07/2009");
   const Names page = elements_of(parent.read(station + "/www/index.html"), true);

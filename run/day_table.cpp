@@ -24,3 +24,9 @@ DayTable fill_day_table(std::chrono::year_month_day oggi) {
   }
   return tabella;
 }
+
+std::string next_month_key(std::chrono::year_month_day oggi) {
+  const std::chrono::year_month next = oggi.year() / oggi.month() + std::chrono::months{1};
+  return zero_padded(static_cast<unsigned>(next.month()), 2) +
+         std::to_string(static_cast<int>(next.year()));
+}

@@ -18,5 +18,8 @@ inline constexpr std::chrono::year_month_day kEarliestToday{
 /// The texts of `day`: day of year, month key and date label.
 DayTexts day_texts(std::chrono::year_month_day day);
 
+/// The month key MMYYYY of the month after the one of `oggi`: the forecast due next.
+std::string next_month_key(std::chrono::year_month_day oggi);
+
 /// The table of the six days ending `oggi`.
 DayTable fill_day_table(std::chrono::year_month_day oggi);

@@ -13,6 +13,8 @@ RunOutcome Form1::Form_Load() {
   const std::unique_ptr<FolderLock> run_lock = begin_exclusive_run(
       platform_.files, impostazioni, kLongestWaitForOtherRun, platform_.diagnostics);
   if (!run_lock) return outcome;
+  // The one instant of the run: its days, its page's time and its metrics' timestamp.
+  const std::chrono::sys_seconds run_time = platform_.clock.Now();
   tabella_giorni = fill_day_table(platform_.clock.Date());
   size_every_drawer(platform_);
   const std::optional<Station> stazione = station_of_run(platform_, impostazioni, &outcome);
@@ -27,9 +29,11 @@ RunOutcome Form1::Form_Load() {
                outcome.Add(chart);
                charts.push_back(std::move(chart));
              });
+  outcome.NextForecastReady(forecast_readable(platform_.files, impostazioni.cartella_previsioni,
+                                              next_month_key(tabella_giorni.back().date)));
   if (options_.page) {
-    outcome.PageWritten(write_station_page(platform_, impostazioni, charts, options_.beside,
-                                           platform_.clock.Now()));
+    outcome.PageWritten(
+        write_station_page(platform_, impostazioni, charts, options_.beside, run_time));
   }
   return outcome;
 }

@@ -378,4 +378,84 @@ TEST(StaleNotice, IsAbsentWhileMeasurementsArriveAndForADayInThePast) {
   EXPECT_EQ(freshness_of(sample), Names{"p : Newest measurement taken 2026-07-03 23:45 UT."});
 }
 
+// The page's lines that tell when the run was made and when the station last measured, and
+// the heading of its newest chart, as the run wrote them.
+Names when_lines_of(const TempDir& station) {
+  Names lines;
+  bool newest_chart_seen = false;
+  for (const std::string& e : elements_of(station.read("www/index.html"), true)) {
+    const bool newest_chart = e.rfind("time datetime=", 0) == 0 && !newest_chart_seen;
+    newest_chart_seen = newest_chart_seen || newest_chart;
+    if (e.rfind("p class=stale", 0) == 0 || e.rfind("p : Newest", 0) == 0 ||
+        e.rfind("p : No measurement", 0) == 0 || e.rfind("p : Drawn", 0) == 0 || newest_chart) {
+      lines.push_back(e);
+    }
+  }
+  return lines;
+}
+
+// Runs at fixed instants by the program's own clock: the two-hour rule holds across midnight,
+// where the new day has no measurement yet but yesterday's last one is fresh.
+TEST(StaleNotice, CountsTheNewestMeasurementOfTheSixDaysAcrossMidnight) {
+  const sys_days day = sys_days{2026y / December / 11};
+  const struct {
+    const char* run;
+    std::vector<sys_minutes> measured;
+    const char* freshness;
+  } cases[] = {
+      {"2026-12-12 00:02:00",
+       {day + 23h + 45min},
+       "p : Newest measurement taken 2026-12-11 23:45 UT."},
+      {"2026-12-12 01:45:00",
+       {day + 23h + 45min},
+       "p : Newest measurement taken 2026-12-11 23:45 UT."},
+      {"2026-12-12 01:45:01",
+       {day + 23h + 45min},
+       "p class=stale : Stale data: no measurement for 2 hours; the newest was taken "
+       "2026-12-11 23:45 UT."},
+      {"2026-12-12 00:30:00",
+       {day - days{9}},
+       "p class=stale : Stale data: no measurement in these six days."},
+  };
+  const std::string newest_chart = "time datetime=2026-12-12 : 12 December 2026";
+  for (const auto& c : cases) {
+    TempDir station;
+    make_station_measuring_at(station, c.measured);
+    const Outcome outcome = run_program(station.path(), "--page", at_time(c.run));
+    ASSERT_EQ(outcome.status, 0) << c.run << ": " << outcome.err;
+    const std::string drawn = "p : Drawn " + std::string(c.run).substr(0, 16) + " UT.";
+    const bool stale = std::string(c.freshness).find("stale") != std::string::npos;
+    EXPECT_EQ(when_lines_of(station), stale ? Names({c.freshness, drawn, newest_chart})
+                                            : Names({drawn, c.freshness, newest_chart}))
+        << c.run;
+  }
+}
+
+// A clock a day further on at every reading, started a second before midnight: a run that
+// read it twice would draw one day's charts under a page drawn the next day, and judge nothing
+// stale. It reads it once (what reads it before, such as the font cache, moves it on), so its
+// days, its page and its metrics carry one instant.
+TEST(RunInstant, DatesTheDaysThePageAndTheMetricsAlike) {
+  TempDir station;
+  make_station_measuring_at(station, {sys_days{2026y / December / 1} + 20h});
+  const Outcome outcome = run_program(station.path(), "--page --metrics run.prom",
+                                      at_time("2026-12-11 23:59:59", 86400));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+
+  const std::string metrics = station.read("run.prom");
+  const std::string series =
+      "\nkurvo_m3000f2_run_timestamp_seconds{folder=\"" + station.path() + "\"} ";
+  const std::size_t at = metrics.find(series);
+  ASSERT_NE(at, std::string::npos) << metrics;
+  const sys_seconds instant{seconds{std::stoll(metrics.substr(at + series.size()))}};
+  const sys_days day = floor<days>(instant);
+  EXPECT_EQ(instant - day, 23h + 59min + 59s) << metrics;
+  EXPECT_GE(day, sys_days{2026y / December / 11});
+  const Names lines = when_lines_of(station);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "p class=stale : Stale data: no measurement in these six days.");
+  EXPECT_EQ(lines[1], "p : Drawn " + format_date(day) + " 23:59 UT.");
+  EXPECT_EQ(lines[2].rfind("time datetime=" + format_date(day) + " : ", 0), 0u) << lines[2];
+}
+
 }  // namespace

@@ -12,6 +12,8 @@ RunMetrics run_metrics(const RunOutcome& outcome, const std::string& folder,
   metrics.pictures_failed = outcome.pictures_planned() - outcome.pictures_written();
   metrics.station_recognised = outcome.station_recognised();
   metrics.charts = outcome.chart_counts();
+  metrics.forecast_missing = outcome.forecast_missing();
+  metrics.next_forecast_ready = outcome.next_forecast_ready();
   if (const std::optional<std::chrono::sys_seconds> newest = outcome.newest_measurement()) {
     metrics.newest_measurement_seconds = newest->time_since_epoch().count();
   }

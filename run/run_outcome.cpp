@@ -11,7 +11,10 @@ void RunOutcome::Add(const ChartOutcome& chart) {
   pictures_written_ += pictures - static_cast<int>(chart.report.unwritten.size());
   files_beside_written_ = files_beside_written_ && chart.report.unwritten_beside.empty();
   const DayCount count = count_day(chart.day);
-  if (six_charts_) chart_counts_.push_back(count);
+  if (six_charts_) {
+    chart_counts_.push_back(count);
+    forecast_missing_ += chart.day.valori_previsione ? 0 : 1;
+  }
   if (count.newest_value_time && (!newest_ || *count.newest_value_time > *newest_)) {
     newest_ = count.newest_value_time;
   }

@@ -43,6 +43,8 @@ class RunOutcome {
   void Add(const ChartOutcome& chart);
   /// Whether the station page, when asked for, was written.
   void PageWritten(bool written) { page_written_ = written; }
+  /// Whether the forecast of the month after the run's day can be read.
+  void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
 
   /// Whether every planned picture and every file asked for was written.
   bool all_written() const;
@@ -53,6 +55,11 @@ class RunOutcome {
   const std::vector<DayCount>& chart_counts() const { return chart_counts_; }
   /// When the newest measurement with a value of all the days was taken; nullopt for none.
   std::optional<std::chrono::sys_seconds> newest_measurement() const { return newest_; }
+  /// The run's charts drawn without their month's forecast, 0 to 6; 0 for a redraw.
+  int forecast_missing() const { return forecast_missing_; }
+  /// Whether next month's forecast can be read; nullopt when not told (a redraw, a run
+  /// stopped before its charts).
+  std::optional<bool> next_forecast_ready() const { return next_forecast_ready_; }
 
  private:
   int pictures_planned_;
@@ -64,4 +71,6 @@ class RunOutcome {
   bool page_written_ = true;
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
+  int forecast_missing_ = 0;
+  std::optional<bool> next_forecast_ready_;
 };

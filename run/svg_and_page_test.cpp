@@ -16,6 +16,7 @@
 #include "chart/pixel_grid.h"
 #include "chart/svg_surface.h"
 #include "testsupport/browser.h"
+#include "testsupport/json_schema.h"
 #include "testsupport/png_reader.h"
 #include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
@@ -160,6 +161,9 @@ TEST(SampleRun, ThePageLinksEachChartsDataAndARedrawWritesArchiveSvgsAlone) {
     EXPECT_NE(std::find(page.begin(), page.end(), "a href=" + data + " : Data (JSON)"), page.end())
         << data;
   }
+  const Names written = json_files_in(station.path());
+  EXPECT_EQ(written.size(), 12u);
+  EXPECT_EQ(chart_day_schema_errors(written), "");
 
   TempDir redraw;
   copy_sample_station(redraw);
@@ -189,6 +193,7 @@ TEST(SampleRun, TheDataFilesRedrawEachChartsJoins) {
   TempDir station;
   copy_sample_station(station);
   ASSERT_EQ(run_program(station, std::string(kSampleDay) + " --svg --json").status, 0);
+  EXPECT_EQ(chart_day_schema_errors(json_files_in(station.path())), "");
   for (int chart = 1; chart <= 6; ++chart) {
     const std::string name = "www/plotM" + std::to_string(chart);
     const nlohmann::json data = nlohmann::json::parse(station.read(name + ".json"));
@@ -243,6 +248,9 @@ TEST(SampleRun, ThePageShowsOnlyWhatTheRunWrote) {
   const Outcome outcome = run_program(station, std::string(kSampleDay) + " --svg --json --page");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 3) << outcome.err;
+  const Names written = json_files_in(station.path());
+  EXPECT_EQ(written.size(), 10u);  // none beside the GIF not written, nor in place of a folder
+  EXPECT_EQ(chart_day_schema_errors(written), "");
 
   Names shown;  // each chart's heading, picture or note, and data link, newest first
   for (const std::string& element : elements_of(station.read("www/index.html"), true)) {

@@ -32,6 +32,19 @@ Outcome run_program(const std::string& folder, const std::string& arguments,
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("out"), read("err")};
 }
 
+// The sanitizers' runtime must come first among the libraries, which the preloaded one is
+// not; it is told not to mind.
+std::string at_time(const std::string& utc, int step_seconds) {
+  std::string sanitizer_options = "verify_asan_link_order=0";
+  if (const char* options = std::getenv("ASAN_OPTIONS")) {
+    sanitizer_options = std::string(options) + ":" + sanitizer_options;
+  }
+  const std::string time =
+      step_seconds != 0 ? "@" + utc + " i" + std::to_string(step_seconds) : utc;
+  return "env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS='" + sanitizer_options +
+         "' faketime -f '" + time + "'";
+}
+
 namespace {
 
 int status_of(int raw) {

@@ -25,6 +25,12 @@ Outcome run_program(const TempDir& folder, const std::string& arguments);
 Outcome run_program(const std::string& folder, const std::string& arguments,
                     const std::string& runner = "");
 
+/// A runner for `run_program` under which the program's clock, in UTC, stands still at `utc`
+/// ("2026-12-12 00:02:00"); with `step_seconds`, it reads `utc` first and that many seconds
+/// more at every later reading, so that a run reading it twice sees two instants. The
+/// machine's clock is left alone (libfaketime).
+std::string at_time(const std::string& utc, int step_seconds = 0);
+
 /// A run of the program started in the background, in `folder` with `arguments` (each one
 /// argument) and no input; its standard output goes nowhere and its standard error to the
 /// descriptor `err` (nowhere when -1). It starts with the termination signals and SIGPIPE at
