@@ -1,0 +1,135 @@
+// The image converter: a 24-bit bitmap in, GIF out, every colour kept exactly.
+#include "output/gif_converter.h"
+
+#include <gif_lib.h>
+#include <stb_image.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Far above the 194 KiB of a chart's bitmap; a larger file is no bitmap this program wrote.
+constexpr std::size_t kLargestBitmap = 16 << 20;
+constexpr int kChannels = 3;
+constexpr int kLargestPalette = 256;
+
+struct Rgb {
+  unsigned char red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The picture's colours in the order of their first pixel, and each pixel's index among them;
+// false when the picture holds more colours than a GIF can.
+bool index_colours(const std::vector<unsigned char>& rgb, std::vector<Rgb>* palette,
+                   std::vector<GifPixelType>* indices) {
+  indices->reserve(rgb.size() / kChannels);
+  int last = -1;
+  for (std::size_t k = 0; k < rgb.size(); k += kChannels) {
+    const Rgb colour{rgb[k], rgb[k + 1], rgb[k + 2]};
+    if (last < 0 || (*palette)[last] != colour) {  // runs of one colour fill most rows
+      last = 0;
+      while (last < static_cast<int>(palette->size()) && (*palette)[last] != colour) ++last;
+      if (last == static_cast<int>(palette->size())) {
+        if (last == kLargestPalette) return false;
+        palette->push_back(colour);
+      }
+    }
+    indices->push_back(static_cast<GifPixelType>(last));
+  }
+  return true;
+}
+
+// The smallest GIF colour table, a power of two, that holds `colours`.
+int table_bits(std::size_t colours) {
+  int bits = 1;
+  while ((std::size_t{1} << bits) < colours) ++bits;
+  return bits;
+}
+
+int append_bytes(GifFileType* gif, const GifByteType* data, int size) {
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+  return size;
+}
+
+struct MapDeleter {
+  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+
+}  // namespace
+
+// Only a Windows bitmap is taken: the temporary file is the program's own, and anything else
+// in its place is refused before any decoder reads it.
+bool GifConverter::carica_bitmap(FileSystem& files, const std::string& path, std::string* err) {
+  std::string bytes;
+  if (!files.ReadFile(path, kLargestBitmap, &bytes, err)) return false;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels =
+      bytes.starts_with("BM")
+          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), &width, &height, &channels,
+                                  kChannels)
+          : nullptr;
+  if (pixels == nullptr) {
+    *err = "not a readable bitmap";
+    return false;
+  }
+  rilascia_immagine();
+  width_ = width;
+  height_ = height;
+  rgb_.assign(pixels, pixels + static_cast<std::size_t>(width) * height * kChannels);
+  stbi_image_free(pixels);
+  return true;
+}
+
+// The publication and the archive picture are the same picture: it is encoded once, at the
+// first save after loading, and the same bytes are written to both.
+bool GifConverter::salva_gif(FileSystem& files, const std::string& path, std::string* err) {
+  if (rgb_.empty()) {
+    *err = "no picture loaded";
+    return false;
+  }
+  if (gif_.empty() && !encode(err)) return false;
+  return files.WriteFile(path, gif_.data(), gif_.size(), Durability::kFlushed, err);
+}
+
+bool GifConverter::encode(std::string* err) {
+  std::vector<Rgb> palette;
+  std::vector<GifPixelType> indices;
+  if (!index_colours(rgb_, &palette, &indices)) {
+    *err = "the picture has more than 256 colours";
+    return false;
+  }
+  const int bits = table_bits(palette.size());
+  std::vector<GifColorType> colours(std::size_t{1} << bits, GifColorType{0, 0, 0});
+  for (std::size_t k = 0; k < palette.size(); ++k) {
+    colours[k] = {palette[k].red, palette[k].green, palette[k].blue};
+  }
+  const std::unique_ptr<ColorMapObject, MapDeleter> map(
+      GifMakeMapObject(static_cast<int>(colours.size()), colours.data()));
+  std::string encoded;
+  int error = 0;
+  GifFileType* gif = EGifOpen(&encoded, append_bytes, &error);
+  bool written = gif != nullptr && map != nullptr &&
+                 EGifPutScreenDesc(gif, width_, height_, bits, 0, map.get()) == GIF_OK &&
+                 EGifPutImageDesc(gif, 0, 0, width_, height_, false, nullptr) == GIF_OK;
+  for (int row = 0; written && row < height_; ++row) {
+    written = EGifPutLine(gif, &indices[static_cast<std::size_t>(row) * width_], width_) == GIF_OK;
+  }
+  if (gif != nullptr && EGifCloseFile(gif, &error) != GIF_OK) written = false;
+  if (!written) {
+    *err = "cannot encode the picture as GIF";
+    return false;
+  }
+  gif_ = std::move(encoded);
+  return true;
+}
+
+void GifConverter::rilascia_immagine() {
+  rgb_.clear();
+  gif_.clear();
+  width_ = 0;
+  height_ = 0;
+}
