@@ -41,8 +41,7 @@ RasterSurface::RasterSurface(Diagnostics& diagnostics, const std::string& font_f
 void RasterSurface::Resized() {
   const auto pixels = static_cast<std::size_t>(std::max(grid().Width(), 0)) *
                       static_cast<std::size_t>(std::max(grid().Height(), 0));
-  rgb_.assign(pixels * kChannels, 0);
-  Clear();
+  rgb_.assign(pixels * kChannels, 0);  // the background
 }
 
 bool RasterSurface::on_raster(Pixel p) const {
@@ -136,12 +135,10 @@ void RasterSurface::DrawDot(Pixel centre, int r, Colour outline, std::optional<C
   }
 }
 
+// The background is black, every byte of it 0: the raster is cleared as one block.
 void RasterSurface::Clear() {
-  for (std::size_t k = 0; k < rgb_.size(); k += kChannels) {
-    rgb_[k] = static_cast<unsigned char>(red_of(kBackground));
-    rgb_[k + 1] = static_cast<unsigned char>(green_of(kBackground));
-    rgb_[k + 2] = static_cast<unsigned char>(blue_of(kBackground));
-  }
+  static_assert(kBackground == RGB(0, 0, 0));
+  std::fill(rgb_.begin(), rgb_.end(), 0);
 }
 
 // The bitmap is 24-bit, the one depth the bitmap writer has: three bytes a pixel, rows

@@ -13,7 +13,7 @@ namespace {
 // Far above the 194 KiB of a chart's bitmap; a larger file is no bitmap this program wrote.
 constexpr std::size_t kLargestBitmap = 16 << 20;
 constexpr int kChannels = 3;
-constexpr int kLargestPalette = 256;
+constexpr std::size_t kLargestPalette = 256;
 
 struct Rgb {
   unsigned char red, green, blue;
@@ -24,19 +24,22 @@ struct Rgb {
 // false when the picture holds more colours than a GIF can.
 bool index_colours(const std::vector<unsigned char>& rgb, std::vector<Rgb>* palette,
                    std::vector<GifPixelType>* indices) {
-  indices->reserve(rgb.size() / kChannels);
-  int last = -1;
-  for (std::size_t k = 0; k < rgb.size(); k += kChannels) {
-    const Rgb colour{rgb[k], rgb[k + 1], rgb[k + 2]};
-    if (last < 0 || (*palette)[last] != colour) {  // runs of one colour fill most rows
-      last = 0;
-      while (last < static_cast<int>(palette->size()) && (*palette)[last] != colour) ++last;
-      if (last == static_cast<int>(palette->size())) {
-        if (last == kLargestPalette) return false;
+  indices->resize(rgb.size() / kChannels);
+  Rgb previous{};
+  std::size_t index = 0;
+  for (std::size_t pixel = 0; pixel < indices->size(); ++pixel) {
+    const unsigned char* bytes = &rgb[pixel * kChannels];
+    const Rgb colour{bytes[0], bytes[1], bytes[2]};
+    if (pixel == 0 || colour != previous) {  // runs of one colour fill most rows
+      index = 0;
+      while (index < palette->size() && (*palette)[index] != colour) ++index;
+      if (index == palette->size()) {
+        if (index == kLargestPalette) return false;
         palette->push_back(colour);
       }
+      previous = colour;
     }
-    indices->push_back(static_cast<GifPixelType>(last));
+    (*indices)[pixel] = static_cast<GifPixelType>(index);
   }
   return true;
 }
