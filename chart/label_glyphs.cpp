@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 #include "chart/label_font.h"
@@ -61,9 +62,8 @@ std::string label_font_file(std::string_view packaged_file) {
 }
 
 LabelGlyphs::LabelGlyphs(const std::string& font_file) {
-  if (!open(font_file)) {
-    glyphs_.clear();
-    if (face_ != nullptr) FT_Done_Face(face_);
+  if (!open(font_file) && face_ != nullptr) {  // opened, but unusable: no label is laid out
+    FT_Done_Face(face_);
     face_ = nullptr;
   }
 }

@@ -61,20 +61,29 @@ struct MapDeleter {
   void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
+// Whether `bytes` are a whole Windows bitmap: its signature, and the file size its header
+// gives (four bytes from the third, least significant first) is theirs. The image reader
+// would take a bitmap cut short and fill its missing rows with black.
+bool whole_bitmap(const std::string& bytes) {
+  if (bytes.size() < 6 || !bytes.starts_with("BM")) return false;
+  std::size_t declared = 0;
+  for (int k = 5; k >= 2; --k) declared = declared << 8 | static_cast<unsigned char>(bytes[k]);
+  return declared == bytes.size();
+}
+
 }  // namespace
 
-// Only a Windows bitmap is taken: the temporary file is the program's own, and anything else
-// in its place is refused before any decoder reads it.
+// Only a whole Windows bitmap is taken: the temporary file is the program's own, and anything
+// else in its place is refused before any decoder reads it.
 bool GifConverter::carica_bitmap(FileSystem& files, const std::string& path, std::string* err) {
   std::string bytes;
   if (!files.ReadFile(path, kLargestBitmap, &bytes, err)) return false;
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels =
-      bytes.starts_with("BM")
-          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                  static_cast<int>(bytes.size()), &width, &height, &channels,
-                                  kChannels)
-          : nullptr;
+      whole_bitmap(bytes) ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                  static_cast<int>(bytes.size()), &width, &height,
+                                                  &channels, kChannels)
+                          : nullptr;
   if (pixels == nullptr) {
     *err = "not a readable bitmap";
     return false;
