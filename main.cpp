@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/gd_surface.h"
-#include "output/gd_converter.h"
+#include "chart/raster_surface.h"
+#include "output/gif_converter.h"
 #include "output/output_files.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
@@ -65,10 +65,10 @@ int drawers_wanted(const CommandLine& command_line) {
 class Drawers {
  public:
   Drawers(int count, Diagnostics& diagnostics) {
-    const std::string font = GdSurface::LabelFontFile();
+    const std::string font = RasterSurface::LabelFontFile();
     for (int k = 0; k < count; ++k) {
-      surfaces_.push_back(std::make_unique<GdSurface>(diagnostics, font));
-      converters_.push_back(std::make_unique<GdConverter>());
+      surfaces_.push_back(std::make_unique<RasterSurface>(diagnostics, font));
+      converters_.push_back(std::make_unique<GifConverter>());
     }
   }
   std::vector<Drawer> all() const {
@@ -80,8 +80,8 @@ class Drawers {
   }
 
  private:
-  std::vector<std::unique_ptr<GdSurface>> surfaces_;
-  std::vector<std::unique_ptr<GdConverter>> converters_;
+  std::vector<std::unique_ptr<RasterSurface>> surfaces_;
+  std::vector<std::unique_ptr<GifConverter>> converters_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "chart/disegno_dello_stage.h"
-#include "chart/gd_surface.h"
+#include "chart/raster_surface.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/recording_surface.h"
 
@@ -87,7 +87,7 @@ std::vector<Box> inked_boxes(const std::vector<std::string>& operations, bool la
     const bool label = kind == "Print";
     if (!(label ? labels : kind == "Line" && !labels)) continue;
     CapturedDiagnostics ignored;
-    GdSurface raster(ignored);
+    RasterSurface raster(ignored);
     raster.Scale(-35, 475, 251, 204);
     if (label) {
       raster.CurrentX(x);

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "chart/gd_surface.h"
 #include "chart/geometria.h"
+#include "chart/raster_surface.h"
 #include "testsupport/captured_diagnostics.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(Geometry, TheRasterIs286By231AtAnyTwipsPerPixel) {
   for (float twips_per_pixel : {15.0F, 12.0F}) {
     CapturedDiagnostics diagnostics;
-    GdSurface surface(diagnostics, kLabelFontFile, twips_per_pixel);
+    RasterSurface surface(diagnostics, kLabelFontFile, twips_per_pixel);
     impostazioni_dimensioni_e_scala_del_form(surface);
     EXPECT_EQ(surface.RasterWidth(), 286) << twips_per_pixel;
     EXPECT_EQ(surface.RasterHeight(), 231) << twips_per_pixel;
@@ -32,7 +32,7 @@ TEST(Geometry, ChartPointsLandOnTheirPixels) {
       {75, 470, 110, 4},                          // top left of the date label
   };
   CapturedDiagnostics diagnostics;
-  GdSurface surface(diagnostics);
+  RasterSurface surface(diagnostics);
   impostazioni_dimensioni_e_scala_del_form(surface);
   for (const Case& c : cases) {
     surface.Cls();
@@ -43,7 +43,7 @@ TEST(Geometry, ChartPointsLandOnTheirPixels) {
 
 TEST(Geometry, TheBottomEdgeEndsOnTheRightEdgesPixel) {
   CapturedDiagnostics diagnostics;
-  GdSurface surface(diagnostics);
+  RasterSurface surface(diagnostics);
   impostazioni_dimensioni_e_scala_del_form(surface);
   surface.Line(0, 250, 242, 250, RGB(255, 255, 0));
   for (int column = 35; column <= 276; ++column) {

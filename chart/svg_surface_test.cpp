@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "chart/draw_chart.h"
-#include "chart/gd_surface.h"
 #include "chart/geometria.h"
+#include "chart/raster_surface.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/memory_file_system.h"
 #include "testsupport/png_reader.h"
@@ -194,7 +194,7 @@ Box box_above_row(int row, const Pixels& pixels) {
 
 TEST(SvgSurface, RenderedAtTheRastersSizeItsDotsAndLinesFallWithinAPixelOfTheRasters) {
   CapturedDiagnostics diagnostics;
-  GdSurface raster(diagnostics);
+  RasterSurface raster(diagnostics);
   SvgSurface vector;
   draw_scaled_chart(raster, sample_day());
   draw_scaled_chart(vector, sample_day());

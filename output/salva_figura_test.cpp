@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "chart/gd_surface.h"
 #include "chart/geometria.h"
-#include "output/gd_converter.h"
+#include "chart/raster_surface.h"
+#include "output/gif_converter.h"
 #include "output/output_files.h"
 #include "output/salva_figura.h"
 #include "testsupport/captured_diagnostics.h"
@@ -57,8 +57,8 @@ class Export : public ::testing::Test {
 
   TempDir dir;
   CapturedDiagnostics diagnostics;
-  GdSurface surface{diagnostics};
-  GdConverter converter;
+  RasterSurface surface{diagnostics};
+  GifConverter converter;
   PosixFileSystem files;
 };
 

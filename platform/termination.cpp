@@ -22,9 +22,11 @@ enum SlotState : int { kFree, kClaimed, kReady };
 struct Slot {
   std::atomic<int> state{kFree};
   pthread_t owner{};
-  char path[PATH_MAX];
+  char path[PATH_MAX]{};
 };
-Slot slots[kSlots];
+// Initialised when the program is loaded, as zeroes no page of which is touched before a slot
+// is used: a constructor run at start would touch the whole megabyte in every run.
+constinit Slot slots[kSlots];
 
 // Steps in progress on any thread, and whether a handler has begun deleting.
 std::atomic<int> steps_in_progress{0};

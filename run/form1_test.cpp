@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "chart/gd_surface.h"
-#include "output/gd_converter.h"
+#include "chart/raster_surface.h"
+#include "output/gif_converter.h"
 #include "run/form1.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/gif_reader.h"
@@ -59,8 +59,8 @@ class Run : public ::testing::Test {
 
   bool run(year_month_day today) {
     CurrentDirectory in_station_folder(dir.path());
-    GdSurface surface(diagnostics);
-    GdConverter converter;
+    RasterSurface surface(diagnostics);
+    GifConverter converter;
     PosixFileSystem files;
     FixedClock clock(today);
     return Form1(Platform{{{surface, converter}}, files, clock, diagnostics}, dir.path(), {})
@@ -69,8 +69,8 @@ class Run : public ::testing::Test {
   }
 
   // The date label as the surface prints it, for comparison with a published picture.
-  std::unique_ptr<GdSurface> label(const std::string& date) {
-    auto surface = std::make_unique<GdSurface>(diagnostics);
+  std::unique_ptr<RasterSurface> label(const std::string& date) {
+    auto surface = std::make_unique<RasterSurface>(diagnostics);
     surface->Scale(-35, 475, 251, 204);
     surface->CurrentX(75);
     surface->CurrentY(470);

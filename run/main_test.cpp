@@ -227,10 +227,10 @@ TEST_F(Program, EachLineCarriesItsPriorityOnlyWhenStandardErrorIsTheJournal) {
                 std::string(kTryHelp));
 }
 
-// Every chart starts from the same palette, so that the picture of a day does not depend on
-// which chart of which run drew it: 2 July is chart 2 of a run on 6 July and chart 5 of a
-// run on 3 July, after the labels of 28 June to 1 July, whose glyphs leave shades of the text
-// colour that the labels of 2 July do not make.
+// A picture's palette comes from its own pixels alone, so that the picture of a day does not
+// depend on which chart of which run drew it: 2 July is chart 2 of a run on 6 July and chart 5
+// of a run on 3 July, after the labels of 28 June to 1 July, whose glyphs leave shades of the
+// text colour that the labels of 2 July do not make.
 TEST_F(Program, ADaysPictureIsTheSameBytesWhicheverChartAndRunDrewIt) {
   station.write("data/RM041_2009183120000.TXT", "Rome\n\n\n\nM(3000)F2       3.05\n");
   const std::string archived = "fc/previous_M3000F2_plots/2009183.gif";

@@ -1,11 +1,11 @@
-// The platform of a run for tests: the real libgd surface and converter, files in memory, a
+// The platform of a run for tests: the real raster surface and converter, files in memory, a
 // fixed day, and the messages kept.
 #pragma once
 
 #include <chrono>
 
-#include "chart/gd_surface.h"
-#include "output/gd_converter.h"
+#include "chart/raster_surface.h"
+#include "output/gif_converter.h"
 #include "platform/clock.h"
 #include "run/run_outcome.h"
 #include "testsupport/captured_diagnostics.h"
@@ -19,8 +19,8 @@ struct FakePlatform {
   Platform platform() { return {{{surface, converter}}, files, clock, diagnostics}; }
 
   CapturedDiagnostics diagnostics;
-  GdSurface surface{diagnostics};
-  GdConverter converter;
+  RasterSurface surface{diagnostics};
+  GifConverter converter;
   MemoryFileSystem files;
   FixedClock clock;
 };

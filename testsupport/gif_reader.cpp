@@ -1,49 +1,53 @@
-// Decodes GIF files for tests with giflib, a decoder independent of the one that wrote them.
+// Decodes GIF files for tests with stb_image, a decoder independent of the one that wrote them.
 #include "testsupport/gif_reader.h"
 
-#include <gif_lib.h>
+#include <stb_image.h>
 
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-// The file opened and decoded whole; the caller closes it.
-GifFileType* decode(const std::string& path) {
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  if (gif == nullptr) throw std::runtime_error("cannot open GIF " + path);
-  if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1) {
-    DGifCloseFile(gif, &error);
-    throw std::runtime_error("cannot decode GIF " + path);
-  }
-  return gif;
+constexpr int kChannels = 3;
+
+struct PixelsDeleter {
+  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+// Only a GIF is taken: the reader knows other formats, and a test that expects a GIF must
+// not pass on another.
+std::unique_ptr<stbi_uc, PixelsDeleter> decode(const std::string& path, int* width, int* height) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) throw std::runtime_error("cannot open GIF " + path);
+  char signature[6] = {};
+  const bool gif = std::fread(signature, 1, sizeof signature, file) == sizeof signature &&
+                   (std::string(signature, 6) == "GIF87a" || std::string(signature, 6) == "GIF89a");
+  std::rewind(file);
+  int channels = 0;
+  stbi_uc* pixels = gif ? stbi_load_from_file(file, width, height, &channels, kChannels) : nullptr;
+  std::fclose(file);
+  if (pixels == nullptr) throw std::runtime_error("cannot decode GIF " + path);
+  return std::unique_ptr<stbi_uc, PixelsDeleter>(pixels);
 }
 
 }  // namespace
 
 DecodedGif read_gif(const std::string& path) {
-  GifFileType* gif = decode(path);
-  const SavedImage& frame = gif->SavedImages[0];
-  const ColorMapObject* map =
-      frame.ImageDesc.ColorMap != nullptr ? frame.ImageDesc.ColorMap : gif->SColorMap;
   DecodedGif decoded;
-  decoded.width = gif->SWidth;
-  decoded.height = gif->SHeight;
-  const std::size_t count = static_cast<std::size_t>(decoded.width * decoded.height);
+  const auto pixels = decode(path, &decoded.width, &decoded.height);
+  const std::size_t count = static_cast<std::size_t>(decoded.width) * decoded.height;
   decoded.pixels.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
-    const GifColorType& c = map->Colors[frame.RasterBits[k]];
-    decoded.pixels.push_back(RGB(c.Red, c.Green, c.Blue));
+    const stbi_uc* c = pixels.get() + k * kChannels;
+    decoded.pixels.push_back(RGB(c[0], c[1], c[2]));
   }
-  int error = 0;
-  DGifCloseFile(gif, &error);
   return decoded;
 }
 
 GifSize read_gif_size(const std::string& path) {
-  GifFileType* gif = decode(path);
-  const GifSize size{gif->SWidth, gif->SHeight};
-  int error = 0;
-  DGifCloseFile(gif, &error);
+  GifSize size;
+  decode(path, &size.width, &size.height);
   return size;
 }

@@ -1,4 +1,4 @@
-// Decodes GIF files for tests with giflib, a decoder independent of the one that wrote them.
+// Decodes GIF files for tests with stb_image, a decoder independent of the one that wrote them.
 #pragma once
 
 #include <string>

@@ -1,18 +1,21 @@
-#include "chart/gd_surface.h"
+#include "chart/raster_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/draw_chart.h"
 #include "chart/geometria.h"
+#include "output/gif_converter.h"
+#include "output/salva_figura.h"
+#include "platform/file_system.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/day_builder.h"
+#include "testsupport/gif_reader.h"
 #include "testsupport/memory_file_system.h"
 #include "testsupport/temp_dir.h"
 
@@ -39,7 +42,7 @@ class PixelSurface : public ::testing::Test {
   }
 
   CapturedDiagnostics diagnostics;
-  GdSurface surface{diagnostics};
+  RasterSurface surface{diagnostics};
 };
 
 TEST_F(PixelSurface, StartsAsABlackRasterOf286By231) {
@@ -155,34 +158,12 @@ TEST_F(PixelSurface, PrintPutsTheTextCellsTopLeftAtTheCurrentPoint) {
   EXPECT_EQ(diagnostics.str(), "");
 }
 
-// The shades text leaves in the palette are dropped by Cls, so the next chart starts from
-// the seven chart colours, and what it draws afterwards takes its exact colours again.
-TEST_F(PixelSurface, ClsReturnsThePaletteToTheSevenChartColours) {
-  EXPECT_EQ(surface.PaletteSize(), 7);
-  surface.CurrentX(10);
-  surface.CurrentY(10);
-  surface.Print("Date: 30/06/2009");
-  EXPECT_GT(surface.PaletteSize(), 7);
-  surface.Cls();
-  EXPECT_EQ(surface.PaletteSize(), 7);
-
-  surface.Line(0, 100, 50, 100, kRed);
-  surface.Print("Date: 01/07/2009");
-  EXPECT_EQ(pixels_of(kRed).size(), 50u);
-  EXPECT_FALSE(pixels_of(kLightYellow).empty());
-  for (int row = 0; row < 30; ++row) {
-    for (int column = 0; column < 286; ++column) {
-      const Colour c = surface.PixelAt(column, row);
-      EXPECT_TRUE(c == kBlack || is_text_ink(c)) << column << "," << row;
-    }
-  }
-}
-
-// Fontconfig is asked for the family by name, each time with the configuration of the
-// moment, so a configuration file of the test's own decides what it finds.
+// The label font is the packaged file wherever it is installed; only without it is
+// Fontconfig asked, with the configuration of the moment, so that a configuration file of
+// the test's own decides what it finds.
 std::string label_font_file_with(const std::string& configuration) {
   setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
-  std::string file = GdSurface::LabelFontFile();
+  std::string file = label_font_file("/nonexistent/LiberationSans-Regular.ttf");
   unsetenv("FONTCONFIG_FILE");
   return file;
 }
@@ -195,40 +176,41 @@ std::string fontconfig_knowing(const TempDir& folder, const std::string& name,
   return folder / name;
 }
 
-TEST(GdSurfaceFont, TheLabelFontIsLiberationSansFoundByNameThroughFontconfig) {
-  EXPECT_TRUE(GdSurface::LabelFontFile().ends_with("/LiberationSans-Regular.ttf"));
-
+TEST(RasterSurfaceFont, ThePackagedFileIsTakenWhereItIsAndFontconfigAskedOnlyWithoutIt) {
+  EXPECT_EQ(RasterSurface::LabelFontFile(), kLabelFontFile);
   TempDir folder;
+  setenv("FONTCONFIG_FILE", fontconfig_knowing(folder, "none.conf", folder / "none").c_str(), 1);
+  EXPECT_EQ(label_font_file(kLabelFontFile), kLabelFontFile);
+  unsetenv("FONTCONFIG_FILE");
+
   folder.make_folder("own");
   std::filesystem::copy_file(kLabelFontFile, folder / "own/Labels.ttf");
   EXPECT_EQ(label_font_file_with(fontconfig_knowing(folder, "own.conf", folder / "own")),
             folder / "own/Labels.ttf");
-
-  // A match of other metrics would move every label: the bundled path is taken instead.
-  EXPECT_EQ(label_font_file_with(
-                fontconfig_knowing(folder, "dejavu.conf", "/usr/share/fonts/truetype/dejavu")),
-            kLabelFontFile);
-  EXPECT_EQ(label_font_file_with(fontconfig_knowing(folder, "none.conf", folder / "none")),
-            kLabelFontFile);
+  // Without the family, what Fontconfig puts in its place: labels of other metrics.
+  EXPECT_TRUE(label_font_file_with(
+                  fontconfig_knowing(folder, "dejavu.conf", "/usr/share/fonts/truetype/dejavu"))
+                  .starts_with("/usr/share/fonts/truetype/dejavu/"));
+  EXPECT_EQ(label_font_file_with(fontconfig_knowing(folder, "nothing.conf", folder / "nothing")),
+            "/nonexistent/LiberationSans-Regular.ttf");
 }
 
-TEST(GdSurfaceFont, AMissingFontFallsBackToTheBuiltInFontWithAWarning) {
+TEST(RasterSurfaceFont, AMissingFontLeavesTheLabelsOutWithAWarning) {
   CapturedDiagnostics diagnostics;
-  GdSurface surface(diagnostics, "/nonexistent/font.ttf");
+  RasterSurface surface(diagnostics, "/nonexistent/font.ttf");
+  EXPECT_EQ(diagnostics.str(),
+            "kurvo_M3000F2: warning: cannot open font /nonexistent/font.ttf; labels are left "
+            "out\n");
   surface.Scale(0, 0, 286, 231);
   surface.CurrentX(10);
   surface.CurrentY(10);
   surface.Print("factor");
-  EXPECT_EQ(diagnostics.str(),
-            "kurvo_M3000F2: warning: cannot open font /nonexistent/font.ttf; labels use the "
-            "built-in font\n");
-  int yellow = 0;
-  for (int row = 10; row < 23; ++row) {
-    for (int column = 10; column < 10 + 6 * 6; ++column) {
-      yellow += surface.PixelAt(column, row) == kLightYellow;
+  surface.Line(0, 100, 50, 100, kRed);
+  for (int row = 0; row < 231; ++row) {
+    for (int column = 0; column < 286; ++column) {
+      EXPECT_EQ(surface.PixelAt(column, row), row == 100 && column < 50 ? kRed : kBlack);
     }
   }
-  EXPECT_GT(yellow, 20);
 }
 
 // The chart of a day with a few measurements, drawn as a run draws it.
@@ -239,8 +221,8 @@ DayData day_with(const std::string& date, float first_value) {
   return day;
 }
 
-// The chart's bitmap as SavePicture writes it: palette and indices as well as pixels.
-std::string bitmap_of(GdSurface& surface, const DayData& day) {
+// The chart's bitmap as SavePicture writes it.
+std::string bitmap_of(RasterSurface& surface, const DayData& day) {
   draw_chart(surface, day);
   MemoryFileSystem files;
   std::string err;
@@ -249,32 +231,30 @@ std::string bitmap_of(GdSurface& surface, const DayData& day) {
   return files.files.at("grafico1.bmp");
 }
 
-class GdSurfaceLabels : public ::testing::Test {
+class RasterSurfaceCharts : public ::testing::Test {
  protected:
-  std::string first_bitmap(const DayData& day) {
-    GdSurface fresh(diagnostics);
-    impostazioni_dimensioni_e_scala_del_form(fresh);
-    return bitmap_of(fresh, day);
-  }
-
   CapturedDiagnostics diagnostics;
-  GdSurface surface{diagnostics};
+  RasterSurface surface{diagnostics};
 };
 
-TEST_F(GdSurfaceLabels, AChartIsTheSameBytesFirstOrAfterOtherCharts) {
+// The glyphs kept from one chart's labels draw the next chart's as a fresh surface would.
+TEST_F(RasterSurfaceCharts, AChartIsTheSameBytesFirstOrAfterOtherCharts) {
   impostazioni_dimensioni_e_scala_del_form(surface);
   const DayData days[] = {day_with("28/06/2026", 280), day_with("29/06/2026", 440),
                           day_with("30/06/2026", 350), day_with("28/06/2026", 280)};
   for (const DayData& day : days) {
     const std::string bitmap = bitmap_of(surface, day);
-    ASSERT_GT(bitmap.size(), 286u * 231u);
-    EXPECT_EQ(bitmap, first_bitmap(day)) << day.data_grafico;
-    EXPECT_EQ(surface.LabelsKept(), 13);  // the frame's twelve and the last date
+    RasterSurface fresh(diagnostics);
+    impostazioni_dimensioni_e_scala_del_form(fresh);
+    // A 24-bit Windows bitmap of the raster: 54 bytes of headers, rows of 860 bytes.
+    ASSERT_EQ(bitmap.size(), 54u + 860u * 231u);
+    EXPECT_EQ(bitmap.substr(0, 2), "BM");
+    EXPECT_EQ(bitmap, bitmap_of(fresh, day)) << day.data_grafico;
   }
   EXPECT_EQ(diagnostics.str(), "");
 }
 
-TEST_F(GdSurfaceLabels, ChartsOfTwoDatesDifferOnlyInTheDatesPixels) {
+TEST_F(RasterSurfaceCharts, ChartsOfTwoDatesDifferOnlyInTheDatesPixels) {
   impostazioni_dimensioni_e_scala_del_form(surface);
   const auto raster = [this](const std::string& date) {
     draw_chart(surface, day_with(date, 280));
@@ -299,41 +279,87 @@ TEST_F(GdSurfaceLabels, ChartsOfTwoDatesDifferOnlyInTheDatesPixels) {
   EXPECT_GT(differing, 20);
 }
 
-// The same label where other pixels or another palette lie beneath comes out as on a surface
-// that never printed it before.
-TEST_F(GdSurfaceLabels, ALabelOnOtherPixelsOrAnotherPaletteIsRenderedAnew) {
-  surface.Scale(0, 0, 286, 231);
-  const auto print = [](GdSurface& on, const std::string& text) {
-    on.CurrentX(20);
-    on.CurrentY(30);
-    on.Print(text);
+// Where a chart's labels land: each text cell's top-left pixel, placed as on the raster.
+class LabelCells : public GridSurface {
+ public:
+  struct Cell {
+    Pixel top_left;
+    std::string text;
   };
-  const std::function<void(GdSurface&)> beneath[] = {
-      [](GdSurface& on) { on.Line(10, 36, 60, 36, kRed); },
-      [](GdSurface& on) { on.Line(10, 36, 60, 36, kWhite); },
-      [print](GdSurface& on) { print(on, "Time(UT)"); },
-      [](GdSurface& on) {
-        on.CurrentX(100);
-        on.CurrentY(100);
-        on.Print("Date: 31/12/2026");
-      },
-  };
-  print(surface, "factor");
-  surface.Cls();
-  for (const auto& draw_beneath : beneath) {
-    draw_beneath(surface);
-    print(surface, "factor");
-    GdSurface fresh(diagnostics);
-    fresh.Scale(0, 0, 286, 231);
-    draw_beneath(fresh);
-    print(fresh, "factor");
-    MemoryFileSystem files;
-    std::string err;
-    ASSERT_TRUE(surface.SavePicture(files, "again.bmp", &err)) << err;
-    ASSERT_TRUE(fresh.SavePicture(files, "fresh.bmp", &err)) << err;
-    EXPECT_EQ(files.files.at("again.bmp"), files.files.at("fresh.bmp"));
-    surface.Cls();
+
+  LabelCells() : GridSurface(15.0F) {}
+  bool SavePicture(FileSystem&, const std::string&, std::string*) override { return true; }
+
+  std::vector<Cell> cells;
+
+ private:
+  void DrawText(Pixel top_left, const std::string& text) override {
+    cells.push_back({top_left, text});
   }
+  void DrawLine(Pixel, Pixel, Colour) override {}
+  void DrawDot(Pixel, int, Colour, std::optional<Colour>) override {}
+  void Clear() override {}
+};
+
+// A label's box: its text cell, 13 rows from the top-left pixel, and at most 9 columns a
+// character, with a column to spare on the left for a glyph's overhang.
+bool in_box(const LabelCells::Cell& cell, int column, int row) {
+  const int width = 9 * static_cast<int>(cell.text.size());
+  return row >= cell.top_left.row && row < cell.top_left.row + 13 &&
+         column >= cell.top_left.column - 1 && column < cell.top_left.column + width;
+}
+
+// Pixels of one label's box that may differ from the earlier rendering.
+constexpr int kLabelEdgePixels = 8;
+
+// The charts as the earlier surface drew them (chart/testdata/, GIFs of its own encoder):
+// every pixel outside the labels' boxes is the same colour, and inside each box at most a few
+// antialiased edge pixels differ.
+TEST_F(RasterSurfaceCharts, ChartsAreTheEarlierPicturesButForLabelsEdges) {
+  const std::pair<DayData, std::string> charts[] = {
+      {day_with("28/06/2026", 280), "chart-28-06-2026.gif"},
+      {day_with("09/08/2027", 440), "chart-09-08-2027.gif"},
+  };
+  impostazioni_dimensioni_e_scala_del_form(surface);
+  TempDir folder;
+  PosixFileSystem files;
+  GifConverter converter;
+  for (const auto& [day, name] : charts) {
+    draw_chart(surface, day);
+    const ExportReport report =
+        salva_figura(surface, converter, files, {folder / "chart.bmp", "", folder / "chart.gif"});
+    ASSERT_TRUE(report.unwritten.empty()) << name;
+    surface.Cls();
+    LabelCells labels;
+    impostazioni_dimensioni_e_scala_del_form(labels);
+    draw_chart(labels, day);
+    ASSERT_GE(labels.cells.size(), 10u);
+
+    const DecodedGif now = read_gif(folder / "chart.gif");
+    const DecodedGif before = read_gif(std::string(KURVO_TESTDATA) + "/" + name);
+    ASSERT_EQ(now.width, 286);
+    ASSERT_EQ(now.height, 231);
+    ASSERT_EQ(before.width, 286);
+    ASSERT_EQ(before.height, 231);
+    std::vector<int> differing_in(labels.cells.size(), 0);
+    for (int row = 0; row < 231; ++row) {
+      for (int column = 0; column < 286; ++column) {
+        if (now.at(column, row) == before.at(column, row)) continue;
+        bool boxed = false;
+        for (std::size_t k = 0; k < labels.cells.size(); ++k) {
+          if (in_box(labels.cells[k], column, row)) {
+            ++differing_in[k];
+            boxed = true;
+          }
+        }
+        EXPECT_TRUE(boxed) << name << ": pixel " << column << "," << row << " outside the labels";
+      }
+    }
+    for (std::size_t k = 0; k < labels.cells.size(); ++k) {
+      EXPECT_LE(differing_in[k], kLabelEdgePixels) << name << ": " << labels.cells[k].text;
+    }
+  }
+  EXPECT_EQ(diagnostics.str(), "");
 }
 
 }  // namespace
