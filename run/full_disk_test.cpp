@@ -67,20 +67,20 @@ RunResult run_with_jobs(const std::string& size, int jobs) {
   return result;
 }
 
-// A bitmap takes some 66 KB and a picture some 3 KB: 60k holds no bitmap, 100k and 120k one
-// bitmap and every picture but never two bitmaps. (Where the pictures themselves fill the
+// A bitmap takes some 194 KiB and a picture some 3 KiB: 160k holds no bitmap, 260k and 320k
+// one bitmap and every picture but never two bitmaps. (Where the pictures themselves fill the
 // disk, which of them find room depends on the order they are written in.)
 TEST(FullDisk, SeveralDrawersWriteWhatOneWritesAndSayTheSame) {
-  if (!SmallForecastDisk("100k").mounted()) {
+  if (!SmallForecastDisk("260k").mounted()) {
     GTEST_SKIP() << "no file system can be mounted here";
   }
-  for (const std::string size : {"60k", "100k", "120k"}) {
+  for (const std::string size : {"160k", "260k", "320k"}) {
     const RunResult alone = run_with_jobs(size, 1);
-    if (size != "60k") {
+    if (size != "160k") {
       EXPECT_EQ(alone.status, 0) << alone.err;
       EXPECT_EQ(alone.pictures.size(), 12u) << size;
     }
-    if (size == "60k") {
+    if (size == "160k") {
       EXPECT_EQ(alone.pictures.size(), 0u);
     }
     for (const int jobs : {2, 6}) {
