@@ -242,6 +242,21 @@ TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
   EXPECT_EQ(run_program(station, run + "null").status, 0);
   EXPECT_TRUE(std::filesystem::is_character_file(device));
 
+  // The two refused runs start from folders without pictures, so that the six they list are
+  // their own.
+  const auto remove_pictures = [&] {
+    for (const char* folder : {"www", "fc/previous_M3000F2_plots"}) {
+      for (const std::string& name : station.list(folder)) {
+        std::filesystem::remove(station / (std::string(folder) + "/" + name));
+      }
+    }
+  };
+  const Names published{"plotM1.gif", "plotM2.gif", "plotM3.gif",
+                        "plotM4.gif", "plotM5.gif", "plotM6.gif"};
+  const Names archived{"2009193.gif", "2009194.gif", "2009195.gif",
+                       "2009196.gif", "2009197.gif", "2009198.gif"};
+
+  remove_pictures();
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -256,10 +271,15 @@ TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
             "kurvo_M3000F2: cannot write metrics file socket: neither a regular file, a FIFO nor a "
             "character device\n");
   EXPECT_TRUE(std::filesystem::is_socket(socket_path));
+  EXPECT_EQ(station.list("www"), published);
+  EXPECT_EQ(station.list("fc/previous_M3000F2_plots"), archived);
+
+  remove_pictures();
   const Outcome folder = run_program(station, run + "www");
   EXPECT_EQ(folder.status, 1);
   EXPECT_EQ(folder.err, "kurvo_M3000F2: cannot write metrics file www: Is a directory\n");
-  EXPECT_EQ(station.list("www").size(), 6u);
+  EXPECT_EQ(station.list("www"), published);
+  EXPECT_EQ(station.list("fc/previous_M3000F2_plots"), archived);
 }
 
 // Every day a chart can show lies from 1900-01-01 to 9999-12-31. A run on 1900-01-06 draws the
