@@ -29,7 +29,9 @@ std::string this_station_page() {
   PageContent content;
   content.station = "Rome";
   content.run_time = sys_days{2026y / July / 4};
-  for (int n = 0; n < 6; ++n) content.charts[n].day = 2026y / June / (28 + n);
+  for (int n = 0; n < 6; ++n) {
+    content.charts[n].day = year_month_day{sys_days{2026y / June / 28} + days{n}};
+  }
   return station_page(content);
 }
 
