@@ -33,7 +33,7 @@ constexpr int kReloadSeconds = 300;
 constexpr int kPictureWidth = 286;
 constexpr int kPictureHeight = 231;
 
-std::optional<sys_seconds> newest_of_days(const std::array<PageChart, 6>& charts) {
+std::optional<sys_seconds> newest_of_days(const std::array<PageChart, kChartsOfRun>& charts) {
   std::optional<sys_seconds> newest;
   for (const PageChart& chart : charts) {
     if (chart.newest && (!newest || *chart.newest > *newest)) newest = chart.newest;

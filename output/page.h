@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "chart/day_data.h"
+
 /// How much older than the run today's newest measurement may be before the page says that
 /// the station's data are stale.
 inline constexpr std::chrono::hours kStaleAfter{2};
@@ -30,7 +32,7 @@ struct PageContent {
   /// When the run was made: the time the page says it was drawn, and the time against which
   /// it judges whether the data are stale.
   std::chrono::sys_seconds run_time;
-  std::array<PageChart, 6> charts;  // chart 1 (five days ago) to chart 6 (today)
+  std::array<PageChart, kChartsOfRun> charts;  // chart 1 (five days ago) to chart 6 (today)
   /// The archive page's address relative to the page, when the archive can be reached from
   /// it.
   std::optional<std::string> archive;

@@ -113,7 +113,7 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
 // folders can tell beforehand; what stops a run before its charts (`stop`, "" for nothing)
 // costs every one.
 DayFinding day_finding(const ChartOutcome& chart, const Station& station, const std::string& stop) {
-  const DayCount count = count_day(chart.day);
+  const DayCount& count = chart.facts.count;
   DayFinding day;
   day.date = chart.day.data_grafico;
   day.forecast = forecast_finding(chart.day, count);

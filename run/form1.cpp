@@ -7,7 +7,7 @@
 #include "run/station_page.h"
 
 RunOutcome Form1::Form_Load() {
-  RunOutcome outcome(12, true);
+  RunOutcome outcome(kPicturesOfRun, true);
   minuti = minute_texts();
   impostazioni = read_settings(station_folder_, platform_.files, platform_.diagnostics);
   const std::unique_ptr<FolderLock> run_lock = begin_exclusive_run(

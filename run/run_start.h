@@ -7,6 +7,7 @@
 
 #include "chart/riconosci_stazione.h"
 #include "run/chart_pass.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 #include "run/settings.h"
 

@@ -30,7 +30,7 @@ PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Set
   const std::string svg = beside(gif, ".svg");
   const std::string json = beside(gif, ".json");
   PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt,
-                  std::nullopt,   summary(chart.day),     count_day(chart.day).newest_value_time};
+                  std::nullopt,   chart.facts.summary,    chart.facts.count.newest_value_time};
   shown.without_forecast = !chart.day.valori_previsione;
   if (!written(chart, gif)) return shown;
   shown.picture = in_publication_folder(outputs.svg && written(chart, svg) ? svg : gif, settings);

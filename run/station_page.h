@@ -6,6 +6,7 @@
 
 #include "output/beside_pictures.h"
 #include "run/chart_pass.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 #include "run/settings.h"
 
