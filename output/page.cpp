@@ -45,7 +45,7 @@ std::optional<sys_seconds> newest_of_days(const std::array<PageChart, kChartsOfR
 // run for a day in the past (--date) shows a finished day. The newest measurement may be of
 // an earlier day: just after midnight, yesterday's last one is still fresh.
 bool stale(const PageContent& content) {
-  const PageChart& today = content.charts[5];
+  const PageChart& today = content.charts.back();
   if (std::chrono::sys_days{today.day} != std::chrono::floor<std::chrono::days>(content.run_time)) {
     return false;
   }
