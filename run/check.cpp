@@ -135,12 +135,12 @@ void note_missing_forecast(const DayData& day, std::vector<MissingForecast>* mis
   missing->push_back({day.forecast_file, day.forecast_error, spoken_month(day.date)});
 }
 
-// Whether a run could lock its forecast folder: one that is there but cannot be opened (one
-// the run may write in but not read) ends the run before any picture.
-bool lockable(FileSystem& files, const Settings& settings) {
-  const std::string folder = folder_named(folder_to_lock(settings));
-  const PathKind kind = files.Kind(folder);
-  return kind == PathKind::missing || kind == PathKind::file || files.Lockable(folder);
+// Whether a run could lock its forecast folder, as the dry-run file system probes the lock: one
+// that is there but cannot be opened (one the run may write in but not read) ends the run before
+// any picture.
+bool lockable(FileSystem& dry_run, const Settings& settings) {
+  return dry_run.LockFolder(folder_to_lock(settings), std::chrono::milliseconds::zero())
+             ->outcome() != FolderLock::Outcome::failed;
 }
 
 std::vector<ChartJob> planned_charts(const Platform& platform, const Settings& settings,
@@ -177,7 +177,9 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
     report.settings_problem =
         "cannot read: " + settings.unreadable + "; every folder is the current directory";
   }
-  const bool can_lock = lockable(platform.files, settings);
+  // One drawer: the dry-run file system keeps what is written for one writer at a time.
+  DryRunFileSystem nothing_written(platform.files);
+  const bool can_lock = lockable(nothing_written, settings);
   report.folders = {check_folder(platform.files, "forecast", settings.forecast_line,
                                  settings.cartella_previsioni, true, can_lock),
                     check_folder(platform.files, "measurement", settings.measurement_line,
@@ -196,8 +198,6 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
                            : !listed ? "the measurement folder cannot be listed"
                                      : "";
 
-  // One drawer: the dry-run file system keeps what is written for one writer at a time.
-  DryRunFileSystem nothing_written(platform.files);
   std::vector<ChartWorkshop> drawer =
       workshops(platform, 1, nothing_written, settings, station, minuti);
   chart_pass(jobs, drawer, nullptr, nullptr, [&](ChartOutcome&& chart) {
