@@ -187,10 +187,10 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
                     check_folder(platform.files, "publication", settings.publication_line,
                                  settings.cartella_gif, !archive)};
 
-  Station station;
   std::string listing_error;
-  const bool listed =
-      station_of_folder(platform.files, settings.cartella_dati, &station, &listing_error);
+  const std::optional<Station> found = station_of_run(platform.files, settings, &listing_error);
+  const bool listed = found.has_value();
+  const Station station = found.value_or(Station{});
   describe_station(platform.files, settings, station, listed ? "" : listing_error, jobs.front().day,
                    &report);
   // The lock is taken before the measurement folder is listed.

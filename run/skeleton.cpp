@@ -13,8 +13,15 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
       begin_exclusive_run(platform.files, settings, kLongestWaitForOtherRun, platform.diagnostics);
   if (!lock) return outcome;
   size_every_drawer(platform);
-  const std::optional<Station> station = station_of_run(platform, settings, &outcome);
-  if (!station) return outcome;
+  std::string listing_error;
+  const std::optional<Station> station = station_of_run(platform.files, settings, &listing_error);
+  if (!station) {
+    platform.diagnostics.Error("cannot list measurement folder " +
+                               measurement_folder_shown(settings) + ": " + listing_error +
+                               "; no picture is written");
+    return outcome;
+  }
+  outcome.ChartsBegin(station->famiglia_stazione != 0);
 
   const std::vector<ChartJob> jobs = mode.Plan(settings);
   PassGate* gate = mode.Gate(settings, jobs, lock);
