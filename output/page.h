@@ -21,9 +21,7 @@ struct PageChart {
   std::optional<std::string> picture;
   std::optional<std::string> json;  // the file name of its data, when the run wrote them
   std::string summary;              // the day in one sentence: the picture's text alternative
-  /// When the day's latest measurement with a value was taken; nullopt when none was.
-  std::optional<std::chrono::sys_seconds> newest;
-  bool without_forecast = false;  // drawn without its month's forecast file
+  bool without_forecast = false;    // drawn without its month's forecast file
 };
 
 /// What the page shows.
@@ -33,6 +31,8 @@ struct PageContent {
   /// it judges whether the data are stale.
   std::chrono::sys_seconds run_time;
   std::array<PageChart, kChartsOfRun> charts;  // chart 1 (five days ago) to chart 6 (today)
+  /// When the newest measurement with a value of the six charts was taken; nullopt for none.
+  std::optional<std::chrono::sys_seconds> newest;
   /// The archive page's address relative to the page, when the archive can be reached from
   /// it.
   std::optional<std::string> archive;

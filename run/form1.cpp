@@ -37,8 +37,9 @@ class SixCharts : public RunMode {
     outcome->NextForecastReady(forecast_readable(platform_.files, impostazioni_.cartella_previsioni,
                                                  next_month_key(tabella_giorni_.back().date)));
     if (options_.page) {
-      outcome->PageWritten(
-          write_station_page(platform_, impostazioni_, charts_, options_.beside, run_time_));
+      outcome->PageWritten(write_station_page(platform_, impostazioni_, charts_,
+                                              outcome->newest_measurement(), options_.beside,
+                                              run_time_));
     }
   }
 
