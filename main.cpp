@@ -52,7 +52,7 @@ std::unique_ptr<Clock> clock_of(const CommandLine& command_line) {
 // a redraw one a day.
 int drawers_wanted(const CommandLine& command_line) {
   if (command_line.check) return 1;
-  int charts = 6;
+  int charts = kChartsOfRun;
   if (command_line.archive) {
     using std::chrono::sys_days;
     const auto days = (sys_days{command_line.archive->to} - sys_days{command_line.archive->from});

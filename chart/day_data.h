@@ -64,6 +64,12 @@ using MinuteTexts = BoundedArray<std::string, 1, 60>;
 /// The minute texts, filled in that order.
 MinuteTexts minute_texts();
 
+/// The charts of a run: five days ago up to today.
+inline constexpr int kChartsOfRun = 6;
+
+/// The pictures of a run: each chart published and archived.
+inline constexpr int kPicturesOfRun = 2 * kChartsOfRun;
+
 /// The texts that name a chart's day: its files, its archive picture and its label; and the
 /// day itself, so that nothing reads a date back from a text.
 struct DayTexts {

@@ -24,8 +24,8 @@ void write_beside(FileSystem& file_system, const std::string& document, const ch
 
 }  // namespace
 
-void write_beside_pictures(FileSystem& file_system, const DayData& day, const ChartFiles& files,
-                           BesideOutputs outputs, ExportReport* report) {
-  if (outputs.json) write_beside(file_system, json_document(day), ".json", files, report);
-  if (outputs.svg) write_beside(file_system, chart_svg(day), ".svg", files, report);
+void write_beside_pictures(FileSystem& file_system, const DayData& day, const DayFacts& facts,
+                           const ChartFiles& files, BesideOutputs outputs, ExportReport* report) {
+  if (outputs.json) write_beside(file_system, json_document(day, facts), ".json", files, report);
+  if (outputs.svg) write_beside(file_system, chart_svg(day, facts.summary), ".svg", files, report);
 }

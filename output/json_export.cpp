@@ -54,21 +54,21 @@ Json measurements(const DayData& giorno) {
   return list;
 }
 
-Json newest(const DayData& giorno) {
-  const std::optional<Measurement> misura = count_day(giorno).newest_value;
+Json newest(const DayCount& count) {
+  const std::optional<Measurement>& misura = count.newest_value;
   if (!misura) return nullptr;
   return time_text(*misura);
 }
 
 }  // namespace
 
-std::string json_document(const DayData& giorno) {
+std::string json_document(const DayData& giorno, const DayFacts& facts) {
   // The quantity and the time scale first, so that the file says what it holds.
   const Json document = {
       {"characteristic", "M(3000)F2"},    {"time_scale", "UT"},
       {"date", format_date(giorno.date)}, {"station", station(giorno)},
       {"forecast", forecast(giorno)},     {"measurements", measurements(giorno)},
-      {"newest", newest(giorno)},         {"summary", summary(giorno)},
+      {"newest", newest(facts.count)},    {"summary", facts.summary},
   };
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -45,7 +45,7 @@ TEST(JsonDocument, GivesTheDayAsTheChartPlotsIt) {
                          not_available_at(0, 40), value_at(0, 45, 275),    value_at(0, 0, 295),
                          value_at(13, 45, 310),   not_available_at(23, 50)};
 
-  const std::string text = json_document(giorno);
+  const std::string text = json_document(giorno, day_facts(giorno));
   ASSERT_EQ(text.back(), '\n');
   EXPECT_NE(text.find("\"value\": 2.95"), std::string::npos) << text;
 
@@ -69,7 +69,7 @@ TEST(JsonDocument, GivesTheDayAsTheChartPlotsIt) {
         {{"time", "13:45"}, {"value", 3.1}, {"joined", false}},
         {{"time", "23:50"}, {"status", "N/A"}}}},
       {"newest", "13:45"},
-      {"summary", summary(giorno)},
+      {"summary", day_facts(giorno).summary},
   };
   EXPECT_EQ(Json::parse(text), expected) << text;
 }
@@ -80,7 +80,7 @@ TEST(JsonDocument, GivesNullForWhatTheDayLacks) {
   giorno.station_name = "Unknown station";
   giorno.valori_previsione.reset();
 
-  const Json document = Json::parse(json_document(giorno));
+  const Json document = Json::parse(json_document(giorno, day_facts(giorno)));
   EXPECT_TRUE(document.at("station").is_null());
   EXPECT_TRUE(document.at("forecast").is_null());
   EXPECT_EQ(document.at("measurements"), Json::array());
@@ -88,13 +88,13 @@ TEST(JsonDocument, GivesNullForWhatTheDayLacks) {
 
   giorno = sample_day();
   giorno.measurements = {not_available_at(1, 0), no_value_at(2, 0)};
-  EXPECT_TRUE(Json::parse(json_document(giorno)).at("newest").is_null());
+  EXPECT_TRUE(Json::parse(json_document(giorno, day_facts(giorno))).at("newest").is_null());
 }
 
 TEST(JsonDocument, KeepsAnyStationLineValidJson) {
   DayData giorno = sample_day();
   giorno.station_name = "Rome \"A\\B\"\t\x1b[31m \xff\xfe end";
-  const std::string text = json_document(giorno);
+  const std::string text = json_document(giorno, day_facts(giorno));
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
   EXPECT_EQ(Json::parse(text).at("station"),
             "Rome \"A\\B\"\t\x1b[31m \xEF\xBF\xBD\xEF\xBF\xBD end");
@@ -120,11 +120,12 @@ TEST(JsonDocument, MatchesItsPublishedSchema) {
   std::vector<std::string> written;
   for (const DayData* day : {&full, &lacking, &odd_station}) {
     written.push_back(folder / ("day" + std::to_string(written.size()) + ".json"));
-    folder.write(written.back().substr(folder.path().size() + 1), json_document(*day));
+    folder.write(written.back().substr(folder.path().size() + 1),
+                 json_document(*day, day_facts(*day)));
   }
   EXPECT_EQ(chart_day_schema_errors(written), "");
 
-  Json wrong = Json::parse(json_document(full));
+  Json wrong = Json::parse(json_document(full, day_facts(full)));
   wrong["measurements"][2]["status"] = "n/a";
   wrong.erase("time_scale");
   folder.write("wrong.json", wrong.dump());

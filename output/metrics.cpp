@@ -2,7 +2,9 @@
 #include "output/metrics.h"
 
 #include <charconv>
+#include <string>
 
+#include "chart/day_data.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -58,7 +60,8 @@ void write_charts(const RunMetrics& metrics, Exposition* out) {
     out->Series(metrics.charts[i].forecast_values, chart_label(i));
   }
   out->Gauge("forecast_missing",
-             "Charts of the last run drawn without their month's forecast file, 0 to 6.");
+             "Charts of the last run drawn without their month's forecast file, 0 to " +
+                 std::to_string(kChartsOfRun) + ".");
   out->Series(metrics.forecast_missing);
 }
 

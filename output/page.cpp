@@ -33,28 +33,20 @@ constexpr int kReloadSeconds = 300;
 constexpr int kPictureWidth = 286;
 constexpr int kPictureHeight = 231;
 
-std::optional<sys_seconds> newest_of_days(const std::array<PageChart, 6>& charts) {
-  std::optional<sys_seconds> newest;
-  for (const PageChart& chart : charts) {
-    if (chart.newest && (!newest || *chart.newest > *newest)) newest = chart.newest;
-  }
-  return newest;
-}
-
 // Only a chart of the day the run is made in can tell that the station stopped sending: a
 // run for a day in the past (--date) shows a finished day. The newest measurement may be of
 // an earlier day: just after midnight, yesterday's last one is still fresh.
 bool stale(const PageContent& content) {
-  const PageChart& today = content.charts[5];
+  const PageChart& today = content.charts.back();
   if (std::chrono::sys_days{today.day} != std::chrono::floor<std::chrono::days>(content.run_time)) {
     return false;
   }
-  const std::optional<sys_seconds> newest = newest_of_days(content.charts);
+  const std::optional<sys_seconds>& newest = content.newest;
   return !newest || content.run_time - *newest > kStaleAfter;
 }
 
 void stale_notice(XmlWriter& html, const PageContent& content) {
-  const std::optional<sys_seconds> newest = newest_of_days(content.charts);
+  const std::optional<sys_seconds>& newest = content.newest;
   html.Start("p");
   html.Attribute("class", "stale");
   if (!newest) {
@@ -68,7 +60,7 @@ void stale_notice(XmlWriter& html, const PageContent& content) {
 }
 
 void newest_line(XmlWriter& html, const PageContent& content) {
-  const std::optional<sys_seconds> newest = newest_of_days(content.charts);
+  const std::optional<sys_seconds>& newest = content.newest;
   text_element(html, "p",
                newest ? "Newest measurement taken " + universal_time(*newest) + "."
                       : "No measurement in these six days.");

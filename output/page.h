@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "chart/day_data.h"
+
 /// How much older than the run today's newest measurement may be before the page says that
 /// the station's data are stale.
 inline constexpr std::chrono::hours kStaleAfter{2};
@@ -19,9 +21,7 @@ struct PageChart {
   std::optional<std::string> picture;
   std::optional<std::string> json;  // the file name of its data, when the run wrote them
   std::string summary;              // the day in one sentence: the picture's text alternative
-  /// When the day's latest measurement with a value was taken; nullopt when none was.
-  std::optional<std::chrono::sys_seconds> newest;
-  bool without_forecast = false;  // drawn without its month's forecast file
+  bool without_forecast = false;    // drawn without its month's forecast file
 };
 
 /// What the page shows.
@@ -30,7 +30,9 @@ struct PageContent {
   /// When the run was made: the time the page says it was drawn, and the time against which
   /// it judges whether the data are stale.
   std::chrono::sys_seconds run_time;
-  std::array<PageChart, 6> charts;  // chart 1 (five days ago) to chart 6 (today)
+  std::array<PageChart, kChartsOfRun> charts;  // chart 1 (five days ago) to chart 6 (today)
+  /// When the newest measurement with a value of the six charts was taken; nullopt for none.
+  std::optional<std::chrono::sys_seconds> newest;
   /// The archive page's address relative to the page, when the archive can be reached from
   /// it.
   std::optional<std::string> archive;

@@ -24,10 +24,10 @@ PageContent sample_content() {
   for (int chart = 1; chart <= 6; ++chart) {
     const std::string n = std::to_string(chart);
     const sys_days day = sys_days{2026y / June / 27} + days{chart};
-    content.charts[chart - 1] = {year_month_day{day},         labels[chart - 1],
-                                 "plotM" + n + ".svg",        "plotM" + n + ".json",
-                                 "Summary of day " + n + ".", day + 23h + 45min};
+    content.charts[chart - 1] = {year_month_day{day}, labels[chart - 1], "plotM" + n + ".svg",
+                                 "plotM" + n + ".json", "Summary of day " + n + "."};
   }
+  content.newest = sys_days{2026y / July / 3} + 23h + 45min;
   return content;
 }
 
@@ -148,10 +148,8 @@ TEST(StationPage, SaysWhenTodaysDataAreStale) {
   for (const Case& c : cases) {
     PageContent content = sample_content();
     content.run_time = c.run_time;
-    content.charts[5].newest = c.newest_today;
-    if (c.none_before) {
-      for (PageChart& chart : content.charts) chart.newest.reset();
-    }
+    content.newest = c.newest_today;
+    if (!c.newest_today && !c.none_before) content.newest = today - 15min;
     const Names body = body_of(station_page(content));
     const bool stale = std::string(c.expected).find("stale") != std::string::npos;
     // The notice comes first and says the newest time itself; otherwise the usual line
@@ -196,8 +194,8 @@ TEST(StationPage, ShowsTextFromFilesAsTextAndLeavesOutWhatTheRunHasNot) {
   content.charts[4].picture.reset();
   for (PageChart& chart : content.charts) {
     chart.json.reset();
-    chart.newest.reset();
   }
+  content.newest.reset();
 
   const Names body = body_of(station_page(content));
   EXPECT_EQ(body[1], "h1 : M(3000)F2, <script>alert(1)</script> & \"Sud\"");

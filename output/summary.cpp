@@ -40,10 +40,11 @@ std::string values_clause(const std::vector<Measurement>& values) {
          two_decimals(lowest->field.value) + " to " + two_decimals(highest->field.value);
 }
 
-std::string measurements_clause(const DayData& giorno, const std::vector<Measurement>& values) {
+std::string measurements_clause(const DayData& giorno, const DayCount& count,
+                                const std::vector<Measurement>& values) {
   if (giorno.famiglia_stazione == 0) return "no station recognised, so no measurements";
   std::string clause = values_clause(values);
-  const int not_available = count_day(giorno).not_available;
+  const int not_available = count.not_available;
   if (not_available > 0) clause += ", and " + std::to_string(not_available) + " not available";
   return clause;
 }
@@ -73,10 +74,17 @@ std::string gap_clause(const std::vector<Measurement>& values) {
 
 }  // namespace
 
-std::string summary(const DayData& giorno) {
+std::string summary(const DayData& giorno, const DayCount& count) {
   const std::vector<Measurement> values = values_in_time_order(giorno);
   std::string sentence = "M(3000)F2 on " + spoken_date(giorno.date) + ": " +
-                         measurements_clause(giorno, values) + "; " + forecast_clause(giorno);
+                         measurements_clause(giorno, count, values) + "; " +
+                         forecast_clause(giorno);
   if (values.size() >= 2) sentence += "; " + gap_clause(values);
   return sentence + ".";
+}
+
+DayFacts day_facts(const DayData& giorno) {
+  DayCount count = count_day(giorno);
+  std::string sentence = summary(giorno, count);
+  return {std::move(count), std::move(sentence)};
 }

@@ -4,10 +4,20 @@
 #include <string>
 
 #include "chart/day_data.h"
+#include "output/plotted_values.h"
 
-/// The chart of `giorno` in words: the day; how many measurements hold a value, from when to
-/// when (UT) and their range, and how many are marked not available; the forecast's range;
-/// and the longest gap of over an hour between two measurements with a value that follow
-/// each other. The hours before the first and after the last measurement are not counted as
+/// The chart of `giorno`, counted as `count`, in words: the day; how many measurements hold a
+/// value, from when to when (UT) and their range, and how many are marked not available; the
+/// forecast's range; and the longest gap of over an hour between two measurements with a value that
+/// follow each other. The hours before the first and after the last measurement are not counted as
 /// a gap, since the sentence gives the first and the last time. Values have two decimals.
-std::string summary(const DayData& giorno);
+std::string summary(const DayData& giorno, const DayCount& count);
+
+/// What the outputs of a day's chart tell of it, found once for all of them.
+struct DayFacts {
+  DayCount count;
+  std::string summary;
+};
+
+/// Counts `giorno` and puts its chart in words.
+DayFacts day_facts(const DayData& giorno);

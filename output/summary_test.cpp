@@ -64,7 +64,7 @@ TEST(Summary, SaysWhatTheChartShows) {
   for (const Case& c : cases) {
     DayData giorno = sample_day();
     giorno.measurements = c.measurements;
-    EXPECT_EQ(summary(giorno), c.expected) << c.label;
+    EXPECT_EQ(day_facts(giorno).summary, c.expected) << c.label;
   }
 }
 
@@ -73,7 +73,7 @@ TEST(Summary, SaysWhenThereIsNoStationOrForecast) {
   giorno.date = std::chrono::year{2026} / std::chrono::January / 5;
   giorno.famiglia_stazione = 0;
   giorno.valori_previsione.reset();
-  EXPECT_EQ(summary(giorno),
+  EXPECT_EQ(day_facts(giorno).summary,
             "M(3000)F2 on 5 January 2026: no station recognised, so no measurements; no "
             "forecast for the month.");
 }

@@ -60,3 +60,16 @@ bool DryRunFileSystem::Kill(const std::string& path, std::string* err) {
   *err = "No such file or directory";
   return false;
 }
+
+std::unique_ptr<FolderLock> DryRunFileSystem::LockFolder(const std::string& folder,
+                                                         std::chrono::milliseconds) {
+  const std::string named = folder_named(folder);
+  const PathKind kind = real_.Kind(named);
+  if (kind == PathKind::missing || kind == PathKind::file) {
+    return std::make_unique<FolderLock>(FolderLock::Outcome::folder_missing);
+  }
+  if (!real_.Lockable(named)) {
+    return std::make_unique<FolderLock>(FolderLock::Outcome::failed, "cannot be opened");
+  }
+  return std::make_unique<FolderLock>(FolderLock::Outcome::held);
+}

@@ -40,10 +40,11 @@ class DryRunFileSystem : public FileSystem {
   bool WriteFile(const std::string& path, const void* data, std::size_t size, Durability durability,
                  std::string* err) override;
   bool Kill(const std::string& path, std::string* err) override;
-  /// Nothing is written, so there is nothing to keep other processes from: no lock is taken.
-  std::unique_ptr<FolderLock> LockFolder(const std::string&, std::chrono::milliseconds) override {
-    return std::make_unique<FolderLock>(FolderLock::Outcome::held);
-  }
+  /// Nothing is written, so there is nothing to keep other processes from: no lock is taken,
+  /// but the folder is probed as a lock would open it. A folder there that cannot be opened
+  /// gives a failed lock, a missing one (or a file) nothing to lock, any other a held lock.
+  std::unique_ptr<FolderLock> LockFolder(const std::string& folder,
+                                         std::chrono::milliseconds) override;
   /// Deletes nothing.
   std::vector<std::string> RemoveLeftovers(const WrittenNames&) override { return {}; }
 

@@ -5,6 +5,7 @@
 
 #include "output/beside_pictures.h"
 #include "run/command_line.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 
 /// The redraw: settings (in `cartella_programma`, the station folder), lock and station as a

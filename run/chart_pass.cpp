@@ -38,8 +38,15 @@ ChartOutcome make_chart(const ChartJob& job, ChartWorkshop& workshop) {
   ExportReport report =
       salva_figura(workshop.surface, workshop.converter, workshop.files, job.files);
   workshop.surface.Cls();
-  write_beside_pictures(workshop.files, day, job.files, job.beside, &report);
-  return {std::move(day), job.files, std::move(report)};
+  DayFacts facts = day_facts(day);
+  write_beside_pictures(workshop.files, day, facts, job.files, job.beside, &report);
+  return {std::move(day), std::move(facts), job.files, std::move(report)};
+}
+
+int ChartOutcome::pictures_planned() const { return files.publication.empty() ? 1 : 2; }
+
+int ChartOutcome::pictures_written() const {
+  return pictures_planned() - static_cast<int>(report.unwritten.size());
 }
 
 namespace {
@@ -137,8 +144,10 @@ int chart_pass(const std::vector<ChartJob>& jobs, std::vector<ChartWorkshop>& dr
                            std::ref(handover), std::ref(bitmaps));
     }
   }
-  // Jobs are released as the outcomes are taken, until the gate is due; then none is, and
-  // once the drawers have finished all released the gate has them idle.
+  // Jobs are released as the outcomes are taken, until the gate is due; then none further is,
+  // and once the drawers have finished all released the gate has them idle. A gate due again
+  // as soon as it has let the pass on still lets the next job through, so the pass never waits
+  // for a job it has not released.
   std::size_t released = 0;
   bool gate_due = gate != nullptr;
   std::size_t made = 0;
@@ -149,7 +158,7 @@ int chart_pass(const std::vector<ChartJob>& jobs, std::vector<ChartWorkshop>& dr
     }
     if (!gate_due) {
       gate_due = gate != nullptr && gate->Due();
-      if (!gate_due) released = std::max(released, std::min(made + ahead, jobs.size()));
+      released = std::max(released, gate_due ? made + 1 : std::min(made + ahead, jobs.size()));
       handover.Release(released);
     }
     if (reporter != nullptr) {

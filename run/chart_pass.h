@@ -12,6 +12,7 @@
 #include "output/beside_pictures.h"
 #include "output/converter.h"
 #include "output/export_report.h"
+#include "output/summary.h"
 #include "platform/diagnostics.h"
 #include "platform/file_system.h"
 #include "run/settings.h"
@@ -23,12 +24,18 @@ struct ChartJob {
   BesideOutputs beside;
 };
 
-/// What became of one chart: its day as read and drawn, its files, and what its export left
-/// unwritten.
+/// What became of one chart: its day as read and drawn, what its outputs tell of it, its
+/// files, and what its export left unwritten. Every reader of a chart takes its facts from here.
 struct ChartOutcome {
   DayData day;
+  DayFacts facts;
   ChartFiles files;
   ExportReport report;
+
+  /// The pictures the chart was to have: two for a run's chart, one for a redraw's day.
+  int pictures_planned() const;
+  /// Those of them written.
+  int pictures_written() const;
 };
 
 /// What one drawer reads from, draws on, converts with and writes to. Each drawer of a pass

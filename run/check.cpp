@@ -113,7 +113,7 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
 // folders can tell beforehand; what stops a run before its charts (`stop`, "" for nothing)
 // costs every one.
 DayFinding day_finding(const ChartOutcome& chart, const Station& station, const std::string& stop) {
-  const DayCount count = count_day(chart.day);
+  const DayCount& count = chart.facts.count;
   DayFinding day;
   day.date = chart.day.data_grafico;
   day.forecast = forecast_finding(chart.day, count);
@@ -135,12 +135,12 @@ void note_missing_forecast(const DayData& day, std::vector<MissingForecast>* mis
   missing->push_back({day.forecast_file, day.forecast_error, spoken_month(day.date)});
 }
 
-// Whether a run could lock its forecast folder: one that is there but cannot be opened (one
-// the run may write in but not read) ends the run before any picture.
-bool lockable(FileSystem& files, const Settings& settings) {
-  const std::string folder = folder_named(folder_to_lock(settings));
-  const PathKind kind = files.Kind(folder);
-  return kind == PathKind::missing || kind == PathKind::file || files.Lockable(folder);
+// Whether a run could lock its forecast folder, as the dry-run file system probes the lock: one
+// that is there but cannot be opened (one the run may write in but not read) ends the run before
+// any picture.
+bool lockable(FileSystem& dry_run, const Settings& settings) {
+  return dry_run.LockFolder(folder_to_lock(settings), std::chrono::milliseconds::zero())
+             ->outcome() != FolderLock::Outcome::failed;
 }
 
 std::vector<ChartJob> planned_charts(const Platform& platform, const Settings& settings,
@@ -177,7 +177,9 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
     report.settings_problem =
         "cannot read: " + settings.unreadable + "; every folder is the current directory";
   }
-  const bool can_lock = lockable(platform.files, settings);
+  // One drawer: the dry-run file system keeps what is written for one writer at a time.
+  DryRunFileSystem nothing_written(platform.files);
+  const bool can_lock = lockable(nothing_written, settings);
   report.folders = {check_folder(platform.files, "forecast", settings.forecast_line,
                                  settings.cartella_previsioni, true, can_lock),
                     check_folder(platform.files, "measurement", settings.measurement_line,
@@ -185,10 +187,10 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
                     check_folder(platform.files, "publication", settings.publication_line,
                                  settings.cartella_gif, !archive)};
 
-  Station station;
   std::string listing_error;
-  const bool listed =
-      station_of_folder(platform.files, settings.cartella_dati, &station, &listing_error);
+  const std::optional<Station> found = station_of_run(platform.files, settings, &listing_error);
+  const bool listed = found.has_value();
+  const Station station = found.value_or(Station{});
   describe_station(platform.files, settings, station, listed ? "" : listing_error, jobs.front().day,
                    &report);
   // The lock is taken before the measurement folder is listed.
@@ -196,8 +198,6 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
                            : !listed ? "the measurement folder cannot be listed"
                                      : "";
 
-  // One drawer: the dry-run file system keeps what is written for one writer at a time.
-  DryRunFileSystem nothing_written(platform.files);
   std::vector<ChartWorkshop> drawer =
       workshops(platform, 1, nothing_written, settings, station, minuti);
   chart_pass(jobs, drawer, nullptr, nullptr, [&](ChartOutcome&& chart) {

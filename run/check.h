@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run/command_line.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 
 /// Reads the settings in `cartella_programma` (the station folder) as a run does, plans the

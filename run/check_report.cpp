@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <set>
 
+#include "chart/day_data.h"
 #include "platform/diagnostics.h"
 
 namespace {
@@ -131,6 +132,12 @@ void write_missing_forecasts(const CheckReport& report, std::ostream& out) {
   }
 }
 
+// The pictures of a run as the report's last line says them.
+std::string pictures_of_run_in_words() {
+  static_assert(kPicturesOfRun == 12, "the report says the pictures of a run in words");
+  return "twelve";
+}
+
 }  // namespace
 
 int CheckReport::pictures_written() const {
@@ -171,7 +178,7 @@ void write_check_report(const CheckReport& report, std::ostream& out) {
     write_unrecognised_station(report, out);
     return;
   }
-  const std::string of = report.archive ? std::to_string(planned) : "twelve";
+  const std::string of = report.archive ? std::to_string(planned) : pictures_of_run_in_words();
   out << (report.archive ? "the redraw would write " : "a run would write ")
       << (written == planned ? "all " + of : std::to_string(written) + " of the " + of)
       << " pictures\n";

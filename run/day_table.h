@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 
 /// The six days' texts: element n - 1 is chart n, the day n - 6 days from today.
-using DayTable = std::array<DayTexts, 6>;
+using DayTable = std::array<DayTexts, kChartsOfRun>;
 
 /// The earliest day a run can take as today: its first chart is then the first day a chart
 /// can show.

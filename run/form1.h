@@ -9,6 +9,7 @@
 #include "output/beside_pictures.h"
 #include "run/chart_pass.h"
 #include "run/day_table.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 #include "run/settings.h"
 
@@ -25,12 +26,12 @@ class Form1 {
   Form1(const Platform& platform, std::string cartella_programma, const RunOptions& options)
       : platform_(platform), station_folder_(std::move(cartella_programma)), options_(options) {}
 
-  /// The run: minute texts, settings, the run's lock, day table, geometry, the station
-  /// recognised once, then each of the six days read, drawn, labelled, exported and cleared
-  /// (on every drawer of the platform at once), then whether next month's forecast can be
-  /// read, then the archive page and the station page when asked. Every file that could not
-  /// be written is reported. A measurement folder that cannot be listed, or a
-  /// lock held by another run for the whole wait, is an error of the run: no picture is
+  /// The run, on the skeleton every mode shares: minute texts, settings, the run's lock,
+  /// geometry, the station recognised once, day table, then each of the six days read, drawn,
+  /// labelled, exported and cleared (on every drawer of the platform at once), then whether
+  /// next month's forecast can be read, then the archive page and the station page when asked.
+  /// Every file that could not be written is reported. A measurement folder that cannot be listed,
+  /// or a lock held by another run for the whole wait, is an error of the run: no picture is
   /// written.
   RunOutcome Form_Load();
 

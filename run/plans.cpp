@@ -6,7 +6,7 @@
 std::vector<ChartJob> plan_run(const Settings& settings, const DayTable& tabella_giorni,
                                BesideOutputs beside) {
   std::vector<ChartJob> jobs;
-  for (int indice_giorno = 1; indice_giorno <= 6; ++indice_giorno) {
+  for (int indice_giorno = 1; indice_giorno <= kChartsOfRun; ++indice_giorno) {
     const DayTexts& day = tabella_giorni[static_cast<std::size_t>(indice_giorno - 1)];
     jobs.push_back(
         {day,

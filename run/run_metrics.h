@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "output/metrics.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 
 /// The metrics of `outcome`, for the station folder `folder`, made at `timestamp_seconds`

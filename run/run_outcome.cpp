@@ -7,10 +7,9 @@ void RunOutcome::ChartsBegin(bool station_recognised) {
 }
 
 void RunOutcome::Add(const ChartOutcome& chart) {
-  const int pictures = chart.files.publication.empty() ? 1 : 2;
-  pictures_written_ += pictures - static_cast<int>(chart.report.unwritten.size());
+  pictures_written_ += chart.pictures_written();
   files_beside_written_ = files_beside_written_ && chart.report.unwritten_beside.empty();
-  const DayCount count = count_day(chart.day);
+  const DayCount& count = chart.facts.count;
   if (six_charts_) {
     chart_counts_.push_back(count);
     forecast_missing_ += chart.day.valori_previsione ? 0 : 1;

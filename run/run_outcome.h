@@ -1,33 +1,13 @@
-// What a run or an archive redraw worked with and what became of it, tallied chart by chart:
-// the metrics and the exit status are told from it.
+// What a run or an archive redraw did, tallied chart by chart: the metrics and the exit status
+// are told from it.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <vector>
 
-#include "chart/surface.h"
-#include "output/converter.h"
 #include "output/plotted_values.h"
-#include "platform/clock.h"
-#include "platform/diagnostics.h"
-#include "platform/file_system.h"
 #include "run/chart_pass.h"
-
-/// What draws charts: a surface and the converter of its pictures.
-struct Drawer {
-  Surface& surface;
-  Converter& converter;
-};
-
-/// What a run draws on, converts with, reads from, takes its day from and reports to.
-struct Platform {
-  /// One drawer or more: a pass draws on all of them at once.
-  std::vector<Drawer> drawers;
-  FileSystem& files;
-  Clock& clock;
-  Diagnostics& diagnostics;
-};
 
 /// What a run (or a redraw) did.
 class RunOutcome {

@@ -11,17 +11,10 @@ void size_every_drawer(const Platform& platform) {
 
 // A folder that cannot be listed (an unmounted share, say) would give charts without
 // measurements that replace good pictures in the archive; the run stops before any.
-std::optional<Station> station_of_run(const Platform& platform, const Settings& settings,
-                                      RunOutcome* outcome) {
+std::optional<Station> station_of_run(FileSystem& files, const Settings& settings,
+                                      std::string* err) {
   Station station;
-  std::string err;
-  if (!station_of_folder(platform.files, settings.cartella_dati, &station, &err)) {
-    platform.diagnostics.Error("cannot list measurement folder " +
-                               measurement_folder_shown(settings) + ": " + err +
-                               "; no picture is written");
-    return std::nullopt;
-  }
-  outcome->ChartsBegin(station.famiglia_stazione != 0);
+  if (!station_of_folder(files, settings.cartella_dati, &station, err)) return std::nullopt;
   return station;
 }
 

@@ -29,8 +29,8 @@ PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Set
   const std::string& gif = chart.files.publication;
   const std::string svg = beside(gif, ".svg");
   const std::string json = beside(gif, ".json");
-  PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt,
-                  std::nullopt,   summary(chart.day),     count_day(chart.day).newest_value_time};
+  PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt, std::nullopt,
+                  chart.facts.summary};
   shown.without_forecast = !chart.day.valori_previsione;
   if (!written(chart, gif)) return shown;
   shown.picture = in_publication_folder(outputs.svg && written(chart, svg) ? svg : gif, settings);
@@ -84,13 +84,15 @@ std::string page_place_problem(FileSystem& files, const std::string& path) {
 
 // The archive page comes first, so that the station page never links to one not yet there.
 bool write_station_page(const Platform& platform, const Settings& settings,
-                        const std::vector<ChartOutcome>& charts, BesideOutputs outputs,
+                        const std::vector<ChartOutcome>& charts,
+                        std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time) {
   const bool archive_reachable = platform.files.SameFile(
       settings.cartella_gif + kArchiveInPublication, archive_folder(settings.cartella_previsioni));
   PageContent content;
   content.station = station_title(charts.back().day);
   content.run_time = run_time;
+  content.newest = newest;
   for (std::size_t n = 0; n < charts.size(); ++n) {
     content.charts[n] = page_chart(charts[n], outputs, settings);
   }

@@ -2,23 +2,26 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "output/beside_pictures.h"
 #include "run/chart_pass.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 #include "run/settings.h"
 
 /// Writes index.html in the publication folder for the six `charts` of a run made at
-/// `run_time`, showing of each what the run wrote: its SVG when `outputs` asks for SVGs and
-/// it was written, else its GIF, or, when the GIF was not written, that the chart could not be
-/// updated; and a link to its data when they were written. Before it, brings the archive page
-/// up to date, and links the two pages when the publication folder reaches the archive folder.
-/// Neither page replaces a file that is not a page this program wrote (`page_not_ours`),
-/// and when the two pages would be one file (`pages_share_file`) only the station page is
-/// written. False, with an error, when one of the pages is not written.
+/// `run_time`, whose newest measurement is `newest`, showing of each what the run wrote: its SVG
+/// when `outputs` asks for SVGs and it was written, else its GIF, or, when the GIF was not written,
+/// that the chart could not be updated; and a link to its data when they were written. Before it,
+/// brings the archive page up to date, and links the two pages when the publication folder reaches
+/// the archive folder. Neither page replaces a file that is not a page this program wrote
+/// (`page_not_ours`), and when the two pages would be one file (`pages_share_file`) only the
+/// station page is written. False, with an error, when one of the pages is not written.
 bool write_station_page(const Platform& platform, const Settings& settings,
-                        const std::vector<ChartOutcome>& charts, BesideOutputs outputs,
+                        const std::vector<ChartOutcome>& charts,
+                        std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time);
 
 /// Whether the station page and the archive page are one file: the archive folder is the

@@ -7,6 +7,7 @@
 #include "chart/raster_surface.h"
 #include "output/gif_converter.h"
 #include "platform/clock.h"
+#include "run/platform.h"
 #include "run/run_outcome.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/memory_file_system.h"
