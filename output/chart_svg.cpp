@@ -6,10 +6,6 @@
 #include "chart/svg_surface.h"
 #include "output/summary.h"
 
-std::string station_title(const DayData& dati) {
-  return dati.station_name.empty() ? "station not recognised" : dati.station_name;
-}
-
 std::string chart_svg(const DayData& dati) {
   SvgSurface surface;
   impostazioni_dimensioni_e_scala_del_form(surface);

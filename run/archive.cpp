@@ -1,7 +1,7 @@
 // The archive redraw: the archive pictures of a range of days, each drawn as a run draws it.
 #include "run/archive.h"
 
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "run/exclusive_run.h"
 #include "run/plans.h"
 #include "run/run_start.h"

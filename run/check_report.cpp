@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <set>
 
+#include "output/plotted_values.h"
 #include "platform/diagnostics.h"
 
 namespace {

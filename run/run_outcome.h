@@ -8,7 +8,7 @@
 
 #include "chart/surface.h"
 #include "output/converter.h"
-#include "output/plotted_values.h"
+#include "output/day_count.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/file_system.h"
