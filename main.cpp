@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/journal_stream.h"
 #include "platform/processors.h"
+#include "platform/standard_output.h"
 #include "platform/termination.h"
 #include "platform/xml_writer.h"
 #include "run/archive.h"

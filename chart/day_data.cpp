@@ -118,3 +118,7 @@ ValueField read_value_field(const std::string& riga) {
   return {ValueField::Kind::value,
           static_cast<float>(Val(Trim(Mid(testo_valore, 1, 2)) + Mid(testo_valore, 4, 2)))};
 }
+
+std::string station_title(const DayData& dati) {
+  return dati.station_name.empty() ? "station not recognised" : dati.station_name;
+}

@@ -57,6 +57,10 @@ struct DayData {
   int files_without_value = 0;
 };
 
+/// The station as the outputs' titles name it: the station file's first line, or "station not
+/// recognised".
+std::string station_title(const DayData& dati);
+
 /// The minute texts "01" to "59" in entries 1 to 59 and "00" in entry 60: the order in which
 /// the minutes of an hour are looked for.
 using MinuteTexts = BoundedArray<std::string, 1, 60>;

@@ -14,8 +14,7 @@
 #include "output/html_parts.h"
 #include "output/output_files.h"
 #include "output/page_guard.h"
-#include "output/plotted_values.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 
 namespace {
 
@@ -47,46 +46,22 @@ constexpr unsigned kSvg = 2;
 constexpr unsigned kJson = 4;
 
 // The first day an archive file's name can give.
-constexpr sys_days kFirstArchivable = sys_days{std::chrono::year{1900} / std::chrono::January / 1};
+constexpr sys_days kFirstArchivable{kFirstDay};
 
-bool all_digits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int number(std::string_view digits) {
-  int value = 0;
-  for (const char c : digits) value = 10 * value + (c - '0');
-  return value;
-}
-
-// The day and kind of an archive file's name, "2026184.gif"; nullopt for any other name.
-std::optional<std::pair<sys_days, unsigned>> archive_file(std::string_view name) {
-  const std::size_t point = name.find('.');
-  if (point != 7 || !all_digits(name.substr(0, 7))) return std::nullopt;
-  const std::string_view extension = name.substr(point);
-  unsigned kind = 0;
-  if (extension == ".gif") {
-    kind = kGif;
-  } else if (extension == ".svg") {
-    kind = kSvg;
-  } else if (extension == ".json") {
-    kind = kJson;
-  } else {
-    return std::nullopt;
+// The bit of a kind of file among a day's kinds.
+unsigned kind_bit(ChartFileKind kind) {
+  switch (kind) {
+    case ChartFileKind::gif:
+      return kGif;
+    case ChartFileKind::svg:
+      return kSvg;
+    case ChartFileKind::json:
+      return kJson;
   }
-  const std::chrono::year year{number(name.substr(0, 4))};
-  const int day_of_year = number(name.substr(4, 3));
-  if (year < std::chrono::year{1900} || day_of_year < 1 ||
-      day_of_year > (year.is_leap() ? 366 : 365)) {
-    return std::nullopt;
-  }
-  return std::pair{sys_days{year / std::chrono::January / 1} + days{day_of_year - 1}, kind};
+  return 0;
 }
 
-std::string month_caption(year_month month) {
-  return std::string(month_name(static_cast<unsigned>(month.month()))) + " " +
-         std::to_string(static_cast<int>(month.year()));
-}
+std::string month_caption(year_month month) { return spoken_month(month / std::chrono::day{1}); }
 
 // What one page shows of the days: the archived ones and the span from the oldest to the
 // newest, in which a day without a GIF is shown as one.
@@ -166,14 +141,14 @@ class Calendar {
     const std::string number = day_number(day);
     const std::string stem = archive_day_name(day);
     if ((files & kGif) != 0) {
-      link(html, stem + ".gif", number);
+      link(html, stem + extension(ChartFileKind::gif), number);
     } else {
       html.Attribute("class", "none");
       html.Text(number);
       text_element(html, "small", "no picture");
     }
-    if ((files & kSvg) != 0) link(html, stem + ".svg", "SVG");
-    if ((files & kJson) != 0) link(html, stem + ".json", "JSON");
+    if ((files & kSvg) != 0) link(html, stem + extension(ChartFileKind::svg), "SVG");
+    if ((files & kJson) != 0) link(html, stem + extension(ChartFileKind::json), "JSON");
   }
 
   // The days are looked up in order, month by month, so a search stays cheap.
@@ -222,9 +197,9 @@ std::string span_sentence(const std::vector<ArchivedDay>& archived) {
 
 // Four bytes a file, so that years of archive take little more memory than their listing.
 void ArchivedDays::Add(std::string_view name) {
-  if (const auto file = archive_file(name)) {
-    files_.push_back(static_cast<std::uint32_t>((file->first - kFirstArchivable).count()) << 3 |
-                     file->second);
+  if (const auto file = parse_archive_name(name)) {
+    files_.push_back(static_cast<std::uint32_t>((file->day - kFirstArchivable).count()) << 3 |
+                     kind_bit(file->kind));
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "testsupport/memory_file_system.h"
 #include "testsupport/xml_tree.h"
 

@@ -5,10 +5,6 @@
 #include "chart/geometria.h"
 #include "chart/svg_surface.h"
 
-std::string station_title(const DayData& dati) {
-  return dati.station_name.empty() ? "station not recognised" : dati.station_name;
-}
-
 std::string chart_svg(const DayData& dati, const std::string& summary) {
   SvgSurface surface;
   impostazioni_dimensioni_e_scala_del_form(surface);

@@ -1,8 +1,5 @@
-// What the station page and the archive page share: their look, the start of the document,
-// and times as they print them.
+// What the station page and the archive page share: their look and the start of the document.
 #include "output/html_parts.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -55,15 +52,4 @@ void link(XmlWriter& html, const std::string& href, const std::string& text) {
   html.Attribute("href", href);
   html.Text(text);
   html.FullEnd();
-}
-
-std::string universal_time(std::chrono::sys_seconds time) {
-  const auto day = std::chrono::floor<std::chrono::days>(time);
-  const std::chrono::year_month_day date{day};
-  const std::chrono::hh_mm_ss clock{time - day};
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d UT", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
-  return text;
 }

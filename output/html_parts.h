@@ -1,8 +1,6 @@
-// What the station page and the archive page share: their look, the start of the document,
-// and times as they print them.
+// What the station page and the archive page share: their look and the start of the document.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 #include "platform/xml_writer.h"
@@ -25,6 +23,3 @@ void text_element(XmlWriter& html, const char* name, const std::string& text);
 
 /// A link to `href` reading `text`.
 void link(XmlWriter& html, const std::string& href, const std::string& text);
-
-/// "YYYY-MM-DD HH:MM UT".
-std::string universal_time(std::chrono::sys_seconds time);

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/grafico_valori_autoscalati.h"
+#include "output/chart_units.h"
+#include "output/day_count.h"
 #include "output/plotted_values.h"
 #include "output/summary.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/utf8.h"
 
 namespace {

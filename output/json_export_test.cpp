@@ -5,7 +5,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "output/plotted_values.h"
+#include "output/chart_units.h"
 #include "output/summary.h"
 #include "testsupport/day_builder.h"
 #include "testsupport/json_schema.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "output/plotted_values.h"
+#include "output/day_count.h"
 
 /// What a run did, as the metrics file reports it.
 struct RunMetrics {

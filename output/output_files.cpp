@@ -1,8 +1,10 @@
 // The names of every file a run writes, in one place.
 #include "output/output_files.h"
 
-#include <string_view>
+#include <algorithm>
 
+#include "platform/dates.h"
+#include "platform/processors.h"
 #include "platform/text_ops.h"
 
 namespace {
@@ -10,31 +12,49 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kArchiveFolder = "previous_M3000F2_plots/"s;  // in the forecast folder
-const std::string kBitmap = "grafico"s;                         // n ".bmp", in the forecast folder
-const std::string kPublicationPicture = "plotM"s;  // n ".gif", in the publication folder
+const std::string kBitmap = "grafico"s;                         // n, in the forecast folder
+const std::string kBitmapExtension = ".bmp"s;
+const std::string kPublicationPicture = "plotM"s;  // n, in the publication folder
 const std::string kStationPage = "index.html"s;    // in the publication folder
 const std::string kArchivePage = "index.html"s;    // in the archive folder
-// An archive picture's name: four-digit year and three-digit day of year.
+// An archive file's name without its extension: four-digit year and three-digit day of year.
+constexpr std::size_t kArchiveDayLength = 7;
 const std::string kDayOfYearPattern = "[0-9][0-9][0-9][0-9][0-9][0-9][0-9]"s;
-// What is written beside each picture, with the picture.
-const char* const kPictureKinds[] = {".gif", ".json", ".svg"};
 
-// Characters 3 to 6 of the month key are the year.
+std::string picture(const std::string& name) { return name + extension(ChartFileKind::gif); }
+
 std::string archive_picture(const std::string& cartella_previsioni, const DayTexts& day) {
-  return archive_folder(cartella_previsioni) + Mid(day.chiave_mese, 3, 4) + day.giorno_anno +
-         ".gif";
+  return archive_folder(cartella_previsioni) +
+         picture(archive_day_name(std::chrono::sys_days{day.date}));
 }
 
 std::string bitmap(const std::string& cartella_previsioni, const std::string& name) {
-  return cartella_previsioni + kBitmap + name + ".bmp";
+  return cartella_previsioni + kBitmap + name + kBitmapExtension;
+}
+
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = 10 * value + (c - '0');
+  return value;
+}
+
+std::optional<ChartFileKind> kind_of_extension(std::string_view text) {
+  for (const ChartFileKind kind : kChartFileKinds) {
+    if (text == extension(kind)) return kind;
+  }
+  return std::nullopt;
 }
 
 // The bitmap names after "grafico": the charts' 0 to 6, and the further drawers' "0-2" up to
 // "0-64".
 std::vector<std::string> bitmap_patterns() {
-  std::vector<std::string> names = {kBitmap + "[0-6].bmp"};
+  std::vector<std::string> names = {kBitmap + "[0-6]" + kBitmapExtension};
   for (int drawer = 2; drawer <= kMostDrawers; ++drawer) {
-    names.push_back(kBitmap + "0-" + std::to_string(drawer) + ".bmp");
+    names.push_back(kBitmap + "0-" + std::to_string(drawer) + kBitmapExtension);
   }
   return names;
 }
@@ -44,7 +64,7 @@ std::vector<std::string> bitmap_patterns() {
 ChartFiles run_chart_files(const std::string& cartella_previsioni, const std::string& cartella_gif,
                            int numero, const DayTexts& day) {
   return {bitmap(cartella_previsioni, std::to_string(numero)),
-          cartella_gif + kPublicationPicture + std::to_string(numero) + ".gif",
+          cartella_gif + picture(kPublicationPicture + std::to_string(numero)),
           archive_picture(cartella_previsioni, day)};
 }
 
@@ -54,8 +74,21 @@ ChartFiles archive_chart_files(const std::string& cartella_previsioni, const Day
   return {bitmap(cartella_previsioni, name), "", archive_picture(cartella_previsioni, day)};
 }
 
-std::string beside(const std::string& picture, const char* extension) {
-  return picture.substr(0, picture.size() - std::string_view(".gif").size()) + extension;
+const char* extension(ChartFileKind kind) {
+  switch (kind) {
+    case ChartFileKind::gif:
+      return ".gif";
+    case ChartFileKind::json:
+      return ".json";
+    case ChartFileKind::svg:
+      return ".svg";
+  }
+  return "";
+}
+
+std::string beside(const std::string& picture, ChartFileKind kind) {
+  const std::string_view gif = extension(ChartFileKind::gif);
+  return picture.substr(0, picture.size() - gif.size()) + extension(kind);
 }
 
 std::string station_page_file(const std::string& cartella_gif) {
@@ -67,10 +100,19 @@ std::string archive_folder(const std::string& cartella_previsioni) {
 }
 
 std::string archive_day_name(std::chrono::sys_days day) {
-  const std::chrono::year year = std::chrono::year_month_day{day}.year();
-  const auto day_of_year =
-      (day - std::chrono::sys_days{year / std::chrono::January / 1}).count() + 1;
-  return zero_padded(static_cast<int>(year), 4) + zero_padded(static_cast<int>(day_of_year), 3);
+  return zero_padded(static_cast<int>(std::chrono::year_month_day{day}.year()), 4) +
+         zero_padded(day_of_year(day), 3);
+}
+
+std::optional<ArchiveFile> parse_archive_name(std::string_view name) {
+  const std::string_view stem = name.substr(0, kArchiveDayLength);
+  if (stem.size() != kArchiveDayLength || !all_digits(stem)) return std::nullopt;
+  const auto kind = kind_of_extension(name.substr(kArchiveDayLength));
+  const std::chrono::year year{number(stem.substr(0, 4))};
+  if (!kind || year < kFirstDay.year()) return std::nullopt;
+  const auto day = from_day_of_year(year, number(stem.substr(4)));
+  if (!day) return std::nullopt;
+  return ArchiveFile{*day, *kind};
 }
 
 std::string archive_page_file(const std::string& cartella_previsioni) {
@@ -81,9 +123,9 @@ std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsi
                                              const std::string& cartella_gif) {
   WrittenNames publication{cartella_gif, {kStationPage}, {}};
   WrittenNames archive{archive_folder(cartella_previsioni), {kArchivePage}, {}};
-  for (const char* kind : kPictureKinds) {
-    publication.kept.push_back(kPublicationPicture + "[1-6]" + kind);
-    archive.kept.push_back(kDayOfYearPattern + kind);
+  for (const ChartFileKind kind : kChartFileKinds) {
+    publication.kept.push_back(kPublicationPicture + "[1-6]" + extension(kind));
+    archive.kept.push_back(kDayOfYearPattern + extension(kind));
   }
   return {publication, archive, {cartella_previsioni, {}, bitmap_patterns()}};
 }

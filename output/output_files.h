@@ -4,7 +4,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/day_data.h"
@@ -17,9 +19,6 @@
 ChartFiles run_chart_files(const std::string& cartella_previsioni, const std::string& cartella_gif,
                            int numero, const DayTexts& day);
 
-/// The most charts drawn at once: each drawer of an archive redraw has a bitmap of its own.
-inline constexpr int kMostDrawers = 64;
-
 /// The files drawer `drawer` (1 to kMostDrawers) of an archive redraw writes for the day
 /// `day`: a temporary bitmap of its own, "grafico0.bmp" for the first and "grafico0-<n>.bmp"
 /// for drawer n of the others, so that it never shares one with a chart of a run or another
@@ -27,8 +26,18 @@ inline constexpr int kMostDrawers = 64;
 ChartFiles archive_chart_files(const std::string& cartella_previsioni, const DayTexts& day,
                                int drawer);
 
-/// The file of another kind beside a picture: "…/plotM3.gif" with ".json" is "…/plotM3.json".
-std::string beside(const std::string& picture, const char* extension);
+/// The kinds of file written of a chart: its picture and the files beside it.
+enum class ChartFileKind { gif, json, svg };
+
+/// Every kind, the picture first.
+inline constexpr ChartFileKind kChartFileKinds[] = {ChartFileKind::gif, ChartFileKind::json,
+                                                    ChartFileKind::svg};
+
+/// The extension of the files of `kind`, with its point: ".gif", ".json", ".svg".
+const char* extension(ChartFileKind kind);
+
+/// The file of another kind beside a picture: "…/plotM3.gif" with `json` is "…/plotM3.json".
+std::string beside(const std::string& picture, ChartFileKind kind);
 
 /// The station page in the publication folder.
 std::string station_page_file(const std::string& cartella_gif);
@@ -39,6 +48,17 @@ std::string archive_folder(const std::string& cartella_previsioni);
 /// The name of a day's files in the archive folder without their extension: the four-digit
 /// year and the three-digit day of year, "2026184".
 std::string archive_day_name(std::chrono::sys_days day);
+
+/// A file of the archive folder as its name tells it.
+struct ArchiveFile {
+  std::chrono::sys_days day;
+  ChartFileKind kind;
+};
+
+/// The day and kind an archive file's name gives, "2026184.gif" for the picture of 3 July
+/// 2026: the name of a real day from 1900 on, as `archive_day_name` writes it, and the
+/// extension of a kind; nullopt for any other name.
+std::optional<ArchiveFile> parse_archive_name(std::string_view name);
 
 /// The archive page in the archive folder.
 std::string archive_page_file(const std::string& cartella_previsioni);

@@ -6,8 +6,7 @@
 #include "chart/colours.h"
 #include "output/html_parts.h"
 #include "output/page_guard.h"
-#include "output/plotted_values.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "chart/geometria.h"
@@ -13,6 +14,9 @@
 #include "testsupport/temp_dir.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::July;
 
 // A converter that cannot read bitmaps.
 class BlindConverter : public Converter {
@@ -49,9 +53,9 @@ class Export : public ::testing::Test {
   ExportReport export_chart(Converter& converter, FileSystem& files) {
     impostazioni_dimensioni_e_scala_del_form(surface);
     surface.Line(0, 300, 100, 300, RGB(255, 0, 0));
-    return salva_figura(
-        surface, converter, files,
-        run_chart_files(dir / "fc/", dir / "www/", 3, {"195", "072009", "14/07/2009"}));
+    return salva_figura(surface, converter, files,
+                        run_chart_files(dir / "fc/", dir / "www/", 3,
+                                        {"195", "072009", "14/07/2009", 2009y / July / 14d}));
   }
   ExportReport export_chart() { return export_chart(converter, files); }
 
@@ -98,9 +102,11 @@ TEST_F(Export, BothPicturesAreWrittenFlushedAndTheBitmapAsATemporaryFile) {
 }
 
 TEST_F(Export, AnArchiveExportWritesTheArchivePictureAloneThroughABitmapOfItsOwn) {
-  const ChartFiles percorsi = archive_chart_files(dir / "fc/", {"195", "072009", "14/07/2009"}, 1);
+  const ChartFiles percorsi =
+      archive_chart_files(dir / "fc/", {"195", "072009", "14/07/2009", 2009y / July / 14d}, 1);
   EXPECT_EQ(percorsi.bitmap, dir / "fc/grafico0.bmp");
-  EXPECT_EQ(archive_chart_files(dir / "fc/", {"195", "072009", "14/07/2009"}, 2).bitmap,
+  EXPECT_EQ(archive_chart_files(dir / "fc/", {"195", "072009", "14/07/2009", 2009y / July / 14d}, 2)
+                .bitmap,
             dir / "fc/grafico0-2.bmp");
   EXPECT_EQ(percorsi.publication, "");
   EXPECT_TRUE(salva_figura(surface, converter, files, percorsi).unwritten.empty());

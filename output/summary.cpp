@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "output/chart_units.h"
+#include "output/day_count.h"
 #include "output/plotted_values.h"
+#include "platform/dates.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/day_data.h"
-#include "output/plotted_values.h"
+#include "output/day_count.h"
 
 /// The chart of `giorno`, counted as `count`, in words: the day; how many measurements hold a
 /// value, from when to when (UT) and their range, and how many are marked not available; the

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/dates.h"
+
 namespace {
 
 using namespace std::chrono;

@@ -1,5 +1,5 @@
-// The file system as the program sees it: current directory, text input, deletion, and
-// writing a whole file so that readers never see it half-written.
+// The file system as the program sees it: text input, listings, whole files read and written,
+// deletion, the folder lock and the sweep of leftovers, behind one interface.
 #pragma once
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/folder_lock.h"
+#include "platform/leftovers.h"
 #include "platform/text_file.h"
 
 /// Paths reach the file system as they are given: a "\" in one is a character of a name. Only
@@ -25,22 +26,6 @@ bool current_directory(std::string* path, std::string* err);
 /// is read back and deleted at once need not, and is deleted, should a termination signal end
 /// the process, until it is deleted with `Kill`.
 enum class Durability { kFlushed, kTemporary };
-
-/// The names a process writes after one prefix (taken literally, such as a folder of the
-/// settings), as fnmatch(3) patterns: `kept` for files it leaves in place, `temporary` for files
-/// it deletes again itself.
-struct WrittenNames {
-  std::string prefix;
-  std::vector<std::string> kept;
-  std::vector<std::string> temporary;
-};
-
-/// Deletes what a process that ended while writing the files of `written` left behind: the
-/// temporary files that `PosixFileSystem::WriteFile` makes for every one of its names, and the
-/// files named by `written.temporary` themselves. Only regular files named exactly so are
-/// deleted, found in one listing of the folder. Returns each one that could not be, as "<path>:
-/// <reason>"; a folder that cannot be listed gives none.
-std::vector<std::string> remove_leftovers(const WrittenNames& written);
 
 /// The folder part of a path: everything up to and including its last "/"; "" when it has
 /// none.

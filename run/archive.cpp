@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "run/exclusive_run.h"
 #include "run/plans.h"
 #include "run/skeleton.h"

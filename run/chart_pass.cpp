@@ -11,7 +11,7 @@
 
 #include "chart/draw_chart.h"
 #include "output/salva_figura.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/termination.h"
 
 namespace {

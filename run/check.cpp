@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "output/day_count.h"
 #include "output/output_files.h"
-#include "output/plotted_values.h"
+#include "platform/dates.h"
 #include "platform/dry_run_file_system.h"
 #include "run/check_report.h"
 #include "run/exclusive_run.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "chart/day_data.h"
+#include "output/plotted_values.h"
 #include "platform/diagnostics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "output/plotted_values.h"
+#include "output/day_count.h"
 
 /// One folder line of the settings file: its value verbatim and what is wrong with it.
 struct FolderFinding {

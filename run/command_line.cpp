@@ -3,17 +3,14 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
-#include "output/output_files.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/diagnostics.h"
+#include "platform/processors.h"
 #include "run/day_table.h"
 
 namespace {
@@ -258,16 +255,4 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
     command_line.exit_status = 2;
   }
   return command_line;
-}
-
-// A failed write empties the stream's buffer, so the final flush fails only when something
-// was written after the first failure; errno then names the cause, and otherwise the cause
-// is no longer known.
-bool flush_standard_output(std::string* err) {
-  errno = 0;
-  std::cout.flush();
-  std::fflush(stdout);
-  if (std::cout.good() && std::ferror(stdout) == 0) return true;
-  *err = errno != 0 ? std::strerror(errno) : "write error";
-  return false;
 }

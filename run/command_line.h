@@ -43,7 +43,3 @@ struct CommandLine {
 /// one line saying what is wrong, followed by a line pointing to --help.
 CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
                                Diagnostics& diagnostics);
-
-/// Flushes standard output. False, with the reason in `*err`, when anything written to it
-/// was lost, so that a report or a help text that never arrived is not taken for success.
-bool flush_standard_output(std::string* err);

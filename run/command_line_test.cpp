@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "testsupport/captured_diagnostics.h"
 
 namespace {

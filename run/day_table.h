@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "chart/day_data.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 
 /// The six days' texts: element n - 1 is chart n, the day n - 6 days from today.
 using DayTable = std::array<DayTexts, kChartsOfRun>;

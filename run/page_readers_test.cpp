@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "testsupport/browser.h"
 #include "testsupport/png_reader.h"
 #include "testsupport/run_program.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "output/plotted_values.h"
+#include "output/day_count.h"
 #include "run/chart_pass.h"
 
 /// What a run (or a redraw) did.

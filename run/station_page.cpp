@@ -3,10 +3,10 @@
 
 #include "output/archive_page.h"
 #include "output/chart_svg.h"
+#include "output/day_count.h"
 #include "output/output_files.h"
 #include "output/page.h"
 #include "output/page_guard.h"
-#include "output/plotted_values.h"
 #include "output/summary.h"
 #include "platform/clock.h"
 
@@ -27,8 +27,8 @@ bool written(const ChartOutcome& chart, const std::string& file) {
 // GIF, or nothing when the GIF was not written either; the data when they were written.
 PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Settings& settings) {
   const std::string& gif = chart.files.publication;
-  const std::string svg = beside(gif, ".svg");
-  const std::string json = beside(gif, ".json");
+  const std::string svg = beside(gif, ChartFileKind::svg);
+  const std::string json = beside(gif, ChartFileKind::json);
   PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt, std::nullopt,
                   chart.facts.summary};
   shown.without_forecast = !chart.day.valori_previsione;
