@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
 #include "testsupport/gif_reader.h"
-#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
 
 extern char** environ;
