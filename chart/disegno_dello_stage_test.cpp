@@ -1,69 +1,124 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "chart/disegno_dello_stage.h"
+#include "chart/geometria.h"
+#include "chart/pixel_grid.h"
 #include "chart/raster_surface.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/recording_surface.h"
 
 namespace {
 
-TEST(Frame, DrawsItsFortySevenStepsInOrder) {
-  RecordingSurface surface;
-  disegno_dello_stage(surface);
-  const std::vector<std::string> expected = {
-      "Line 0 250 242 250 yellow",
-      "Line 0 451 0 250 yellow",
-      "Line 0 451 242 451 yellow",
-      "Line 241 451 241 250 yellow",
-      "Line 50 449 50 250 gray",
-      "CurrentX 46",
-      "CurrentY 248",
-      "Print 5",
-      "Line 100 449 100 250 gray",
-      "CurrentX 93",
-      "CurrentY 248",
-      "Print 10",
-      "Line 150 449 150 250 gray",
-      "CurrentX 143",
-      "CurrentY 248",
-      "Print 15",
-      "Line 200 449 200 250 gray",
-      "CurrentX 193",
-      "CurrentY 248",
-      "Print 20",
-      "CurrentX 100",
-      "CurrentY 230",
-      "Print Time(UT)",
-      "CurrentX -18",
-      "CurrentY 255",
-      "Print 2.5",
-      "Line 1 300 241 300 gray",
-      "CurrentX -18",
-      "CurrentY 305",
-      "Print 3.0",
-      "Line 1 350 241 350 gray",
-      "CurrentX -18",
-      "CurrentY 355",
-      "Print 3.5",
-      "Line 1 400 241 400 gray",
-      "CurrentX -18",
-      "CurrentY 405",
-      "Print 4.0",
-      "CurrentX -18",
-      "CurrentY 455",
-      "Print 4.5",
-      "CurrentX -22",
-      "CurrentY 438",
-      "Print M",
-      "CurrentX -31",
-      "CurrentY 425",
-      "Print factor",
+constexpr Colour kBlack = RGB(0, 0, 0);
+constexpr Colour kYellow = RGB(255, 255, 0);
+constexpr Colour kGray = RGB(100, 100, 100);
+
+// The frame drawn on the real surface under the chart's scale, and where a point of the
+// chart's units lands on it.
+class DrawnFrame : public ::testing::Test {
+ protected:
+  DrawnFrame() {
+    impostazioni_dimensioni_e_scala_del_form(raster);
+    disegno_dello_stage(raster);
+  }
+  Colour at(float x, float y) const {
+    const Pixel p = grid.to_pixel(x, y);
+    return raster.PixelAt(p.column, p.row);
+  }
+
+  CapturedDiagnostics diagnostics;
+  RasterSurface raster{diagnostics};
+  PixelGrid grid = scaled_grid();
+
+ private:
+  static PixelGrid scaled_grid() {
+    PixelGrid grid;
+    grid.Scale(-35, 475, 251, 204);
+    return grid;
+  }
+};
+
+// The edges close at every corner; the grid lines cross the plot, end on the edges without
+// overdrawing them, and stop short of the top edge.
+TEST_F(DrawnFrame, EdgesAreYellowAndClosedAndTheGridGrayInsideThem) {
+  const struct {
+    float x, y;
+    Colour colour;
+    const char* where;
+  } cases[] = {
+      {0, 250, kYellow, "bottom left corner"},
+      {241, 250, kYellow, "bottom right corner"},
+      {0, 451, kYellow, "top left corner"},
+      {241, 451, kYellow, "top right corner"},
+      {120, 250, kYellow, "bottom edge"},
+      {120, 451, kYellow, "top edge"},
+      {0, 350, kYellow, "left edge"},
+      {241, 350, kYellow, "right edge"},
+      {50, 250, kYellow, "5 h line's foot"},
+      {200, 250, kYellow, "20 h line's foot"},
+      {241, 300, kYellow, "3.0 line's end"},
+      {0, 400, kYellow, "4.0 line's start"},
+      {50, 320, kGray, "5 h line"},
+      {100, 320, kGray, "10 h line"},
+      {150, 320, kGray, "15 h line"},
+      {200, 449, kGray, "20 h line's top"},
+      {120, 300, kGray, "3.0 line"},
+      {120, 350, kGray, "3.5 line"},
+      {120, 400, kGray, "4.0 line"},
+      {1, 350, kGray, "3.5 line's start"},
+      {25, 320, kBlack, "plot between lines"},
+      {50, 450, kBlack, "under the top edge"},
+      {242.5F, 350, kBlack, "right of the frame"},
+      {120, 275, kBlack, "plot under 3.0"},
   };
-  EXPECT_EQ(surface.operations, expected);
+  for (const auto& c : cases) {
+    EXPECT_EQ(at(c.x, c.y), c.colour) << c.where;
+  }
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+// Text ink is light yellow shaded toward black: red and green equal, blue about half of them.
+bool is_text_ink(Colour c) {
+  return c != kBlack && red_of(c) == green_of(c) && std::abs(2 * blue_of(c) - red_of(c)) <= 2;
+}
+
+// Each label is inked from the point it is printed at, as wide as its text, and no text ink
+// lies anywhere else.
+TEST_F(DrawnFrame, EachLabelIsInkedWhereItIsPrintedAndNowhereElse) {
+  const struct {
+    float x, y;
+    std::string text;
+  } labels[] = {{46, 248, "5"},         {93, 248, "10"},   {143, 248, "15"},  {193, 248, "20"},
+                {100, 230, "Time(UT)"}, {-18, 255, "2.5"}, {-18, 305, "3.0"}, {-18, 355, "3.5"},
+                {-18, 405, "4.0"},      {-18, 455, "4.5"}, {-22, 438, "M"},   {-31, 425, "factor"}};
+  std::vector<bool> covered(286 * 231, false);
+  for (const auto& label : labels) {
+    const Pixel top_left = grid.to_pixel(label.x, label.y);
+    const int right = top_left.column + 7 * static_cast<int>(label.text.size()) + 2;
+    int first_column = 286, last_column = -1;
+    for (int row = std::max(top_left.row, 0); row <= top_left.row + 13 && row < 231; ++row) {
+      for (int column = std::max(top_left.column, 0); column <= right && column < 286; ++column) {
+        covered[row * 286 + column] = true;
+        if (!is_text_ink(raster.PixelAt(column, row))) continue;
+        first_column = std::min(first_column, column);
+        last_column = std::max(last_column, column);
+      }
+    }
+    EXPECT_LE(first_column, top_left.column + 2) << label.text;
+    EXPECT_GE(last_column, top_left.column + 3 * static_cast<int>(label.text.size())) << label.text;
+  }
+  for (int row = 0; row < 231; ++row) {
+    for (int column = 0; column < 286; ++column) {
+      if (covered[row * 286 + column]) continue;
+      EXPECT_FALSE(is_text_ink(raster.PixelAt(column, row))) << column << "," << row;
+    }
+  }
 }
 
 // The pixels a set of drawing operations inks on the real surface: its bounding box.

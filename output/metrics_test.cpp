@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "testsupport/promtool.h"
-
 namespace {
 
 RunMetrics failed_run() {
@@ -60,8 +58,6 @@ TEST(MetricsText, GivesEverySeriesWithTheFolder) {
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
   }
-  const PromtoolVerdict verdict = promtool_check(text);
-  EXPECT_EQ(verdict.status, 0) << verdict.output << text;
 }
 
 TEST(MetricsText, LeavesOutWhatTheRunDidNotHave) {
@@ -77,8 +73,6 @@ TEST(MetricsText, LeavesOutWhatTheRunDidNotHave) {
   }
   EXPECT_NE(text.find("{folder=\"/srv/odd \\\"folder\\\"\\\\\\nname\"} 0\n"), std::string::npos)
       << text;
-  const PromtoolVerdict verdict = promtool_check(text);
-  EXPECT_EQ(verdict.status, 0) << verdict.output << text;
 }
 
 }  // namespace

@@ -19,3 +19,8 @@ std::array<std::int16_t, 24> sample_forecast();
 /// 30 June 2026 at a family 4 station named "Rome  test station", with `sample_forecast`
 /// and no measurements.
 DayData sample_day();
+
+/// 30 June 2026 at a family 4 station named "Rome", like the sample station's: a forecast, a
+/// value every quarter hour but from 9:15 to 13:00, and an "N/A" at 5:30, so that a chart
+/// of it has curves, dots, joining lines, ticks and every label.
+DayData quarter_hourly_day();

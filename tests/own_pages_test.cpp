@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "testsupport/run_program.h"
+#include "tests/support/run_program.h"
 #include "testsupport/temp_dir.h"
 
 namespace {

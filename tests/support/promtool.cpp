@@ -1,5 +1,5 @@
 // Checks a metrics text with promtool, the checker of the Prometheus packages.
-#include "testsupport/promtool.h"
+#include "tests/support/promtool.h"
 
 #include <sys/wait.h>
 

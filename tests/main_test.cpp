@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "testsupport/run_program.h"
+#include "tests/support/run_program.h"
 #include "testsupport/temp_dir.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Runs the built program as a separate process, the way cron runs it.
-#include "testsupport/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>

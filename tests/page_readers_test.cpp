@@ -16,12 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/dates.h"
-#include "testsupport/browser.h"
+#include "tests/support/browser.h"
+#include "tests/support/needed_program.h"
+#include "tests/support/run_program.h"
+#include "tests/support/web_server.h"
 #include "testsupport/png_reader.h"
-#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
-#include "testsupport/web_server.h"
 #include "testsupport/xml_tree.h"
 
 namespace {
@@ -133,6 +135,7 @@ TEST(ArchivePageOfRuns, IsRewrittenWhenTheArchivedDaysChangeAlone) {
 // Every address of either page, as the browser resolves it, is a file on disk; the station
 // page's archive link is the archive page, whose own link leads back.
 TEST_F(SampleArchive, EveryLinkOfBothPagesResolvesToAFileOnDisk) {
+  KURVO_NEEDS_PROGRAM("chromium");
   ASSERT_EQ(outcome_.status, 0) << outcome_.err;
   const char* kAddresses =
       "[...document.querySelectorAll('a[href],img[src]')].map(e => e.href || e.src).join(' ')";
@@ -170,6 +173,7 @@ class ArchiveInBrowser : public SampleArchive, public ::testing::WithParamInterf
 // The months side by side as the width allows, nothing wider than the window, the colours of
 // the reader's mode.
 TEST_P(ArchiveInBrowser, FitsTheWindowInTheReadersMode) {
+  KURVO_NEEDS_PROGRAM("chromium");
   ASSERT_EQ(outcome_.status, 0) << outcome_.err;
   const View& v = GetParam();
   const std::string layout = browser_evaluate(
@@ -225,6 +229,9 @@ std::string shipped_nginx_location(const TempDir& station) {
 }
 
 TEST_F(SampleArchive, TheShippedNginxLocationServesBothPagesAndTheArchiveThroughTheLink) {
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("nginx");
+  KURVO_NEEDS_PROGRAM("curl");
   ASSERT_EQ(outcome_.status, 0) << outcome_.err;
   const std::string site = shipped_nginx_location(station());
   ASSERT_NE(site.find("alias " + station().path() + "/www/;"), std::string::npos) << site;
@@ -330,6 +337,7 @@ std::string minute_text(sys_minutes time) {
 // A run of today, without --date, in UTC, two and a half hours after the last measurement
 // (yesterday's, early in the day).
 TEST(StaleNotice, TellsAReaderWhenTheStationLastMeasured) {
+  KURVO_NEEDS_PROGRAM("chromium");
   const UniversalTimeZone utc;
   TempDir station;
   const sys_minutes now = this_minute_of_a_day();
@@ -363,6 +371,7 @@ TEST(StaleNotice, TellsAReaderWhenTheStationLastMeasured) {
 }
 
 TEST(StaleNotice, IsAbsentWhileMeasurementsArriveAndForADayInThePast) {
+  KURVO_NEEDS_PROGRAM("chromium");
   TempDir station;
   const sys_minutes now = this_minute_of_a_day();
   make_station_measuring_at(station, {now});
@@ -397,6 +406,7 @@ Names when_lines_of(const TempDir& station) {
 // Runs at fixed instants by the program's own clock: the two-hour rule holds across midnight,
 // where the new day has no measurement yet but yesterday's last one is fresh.
 TEST(StaleNotice, CountsTheNewestMeasurementOfTheSixDaysAcrossMidnight) {
+  KURVO_NEEDS_PROGRAM("faketime");
   const sys_days day = sys_days{2026y / December / 11};
   const struct {
     const char* run;
@@ -436,6 +446,7 @@ TEST(StaleNotice, CountsTheNewestMeasurementOfTheSixDaysAcrossMidnight) {
 // stale. It reads it once (what reads it before, such as the font cache, moves it on), so its
 // days, its page and its metrics carry one instant.
 TEST(RunInstant, DatesTheDaysThePageAndTheMetricsAlike) {
+  KURVO_NEEDS_PROGRAM("faketime");
   TempDir station;
   make_station_measuring_at(station, {sys_days{2026y / December / 1} + 20h});
   const Outcome outcome = run_program(station.path(), "--page --metrics run.prom",

@@ -1,5 +1,5 @@
 // Scrapes metrics files through node_exporter's textfile collector.
-#include "testsupport/node_exporter.h"
+#include "tests/support/node_exporter.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

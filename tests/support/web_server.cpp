@@ -1,5 +1,5 @@
 // A web server for tests: nginx serving folders as an operator's configuration would.
-#include "testsupport/web_server.h"
+#include "tests/support/web_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

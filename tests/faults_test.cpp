@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
 #include "testsupport/gif_reader.h"
-#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/promtool.h"
-#include "testsupport/run_program.h"
+#include "tests/support/needed_program.h"
+#include "tests/support/promtool.h"
+#include "tests/support/run_program.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/xml_tree.h"
 
@@ -58,6 +59,7 @@ Names forecast_series(const TempDir& station) {
 // The sample week (28 June to 3 July 2026) without its July forecast, then with it and with
 // August's.
 TEST(ForecastReadiness, AMonthWithoutItsFileIsCountedMarkedAndFailsTheCheck) {
+  KURVO_NEEDS_PROGRAM("promtool");
   TempDir station;
   std::filesystem::copy(KURVO_EXAMPLES, station.path(), std::filesystem::copy_options::recursive);
   const std::string july = station.read("forecast/072026.txt");
@@ -93,6 +95,7 @@ TEST(ForecastReadiness, AMonthWithoutItsFileIsCountedMarkedAndFailsTheCheck) {
 // Next month is December's successor at the end of a year; a folder in place of the file is
 // not a forecast.
 TEST(ForecastReadiness, NextMonthIsTheMonthAfterTheRunsDay) {
+  KURVO_NEEDS_PROGRAM("promtool");
   TempDir station;
   std::filesystem::copy(KURVO_EXAMPLES, station.path(), std::filesystem::copy_options::recursive);
   station.write("forecast/012027.txt", station.read("forecast/072026.txt"));

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_program.h"
 #include "testsupport/gif_reader.h"
-#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
 
 extern char** environ;
@@ -86,29 +86,33 @@ TEST(Publication, EveryReadDuringRepeatedRunsIsACompletePicture) {
   make_station_week(station);
   ASSERT_EQ(run_program(station, kToday).status, 0);  // from here on the six pictures exist
 
-  const pid_t runs = start_runs(station, kRuns);
   int reads = 0;
   std::vector<std::string> failures;
-  int runs_status = -1;
-  // The state of the runs is taken before each round, so one whole round follows their end.
-  for (bool runs_ended = false; !runs_ended;) {
-    runs_ended = waitpid(runs, &runs_status, WNOHANG) == runs;
-    for (int n = 1; n <= 6; ++n) {
-      ++reads;
-      try {
-        const GifSize picture = read_gif_size(station / publication(n));
-        if (picture.width != 286 || picture.height != 231) {
-          failures.push_back(publication(n) + " is " + std::to_string(picture.width) + " x " +
-                             std::to_string(picture.height));
+  // On a loaded machine a batch of runs may end before the reader has read enough: another
+  // batch follows, up to ten.
+  for (int batch = 1; batch <= 10 && reads <= 300; ++batch) {
+    const pid_t runs = start_runs(station, kRuns);
+    int runs_status = -1;
+    // The state of the runs is taken before each round, so one whole round follows their end.
+    for (bool runs_ended = false; !runs_ended;) {
+      runs_ended = waitpid(runs, &runs_status, WNOHANG) == runs;
+      for (int n = 1; n <= 6; ++n) {
+        ++reads;
+        try {
+          const GifSize picture = read_gif_size(station / publication(n));
+          if (picture.width != 286 || picture.height != 231) {
+            failures.push_back(publication(n) + " is " + std::to_string(picture.width) + " x " +
+                               std::to_string(picture.height));
+          }
+        } catch (const std::runtime_error& error) {
+          failures.push_back(error.what());
         }
-      } catch (const std::runtime_error& error) {
-        failures.push_back(error.what());
       }
     }
+    ASSERT_TRUE(WIFEXITED(runs_status));
+    EXPECT_EQ(WEXITSTATUS(runs_status), 0);
   }
 
-  ASSERT_TRUE(WIFEXITED(runs_status));
-  EXPECT_EQ(WEXITSTATUS(runs_status), 0);
   EXPECT_TRUE(failures.empty()) << failures.size() << " of " << reads
                                 << " reads failed; the first: " << failures.front();
   // Enough reads to land inside the writes of the 36 pictures, had they not been atomic.

@@ -15,10 +15,11 @@
 #include "chart/geometria.h"
 #include "chart/pixel_grid.h"
 #include "chart/svg_surface.h"
-#include "testsupport/browser.h"
-#include "testsupport/json_schema.h"
+#include "tests/support/browser.h"
+#include "tests/support/json_schema.h"
+#include "tests/support/needed_program.h"
+#include "tests/support/run_program.h"
 #include "testsupport/png_reader.h"
-#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/xml_tree.h"
 
@@ -96,6 +97,7 @@ std::string drawn_line(std::chrono::system_clock::time_point time) {
 }
 
 TEST(SampleRun, EachSvgIsItsDaysChartTitledAndDescribedAsThePageDescribesIt) {
+  KURVO_NEEDS_PROGRAM("xmllint");
   TempDir station;
   copy_sample_station(station);
   const auto before = std::chrono::system_clock::now();
@@ -151,6 +153,7 @@ TEST(SampleRun, AnSvgOrAPageThatCannotBeWrittenIsNamedAndFailsTheRunAlone) {
 }
 
 TEST(SampleRun, ThePageLinksEachChartsDataAndARedrawWritesArchiveSvgsAlone) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   TempDir station;
   copy_sample_station(station);
   ASSERT_EQ(run_program(station, std::string(kSampleDay) + " --svg --json --page").status, 0);
@@ -190,6 +193,7 @@ Names measurement_lines(const std::string& svg) {
 // gives: the values in the chart's order (hour by hour, minute 00 after 59), each joined to
 // the value before it when it lies 2 or 3 tenths of an hour later and that value is not 0.
 TEST(SampleRun, TheDataFilesRedrawEachChartsJoins) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   TempDir station;
   copy_sample_station(station);
   ASSERT_EQ(run_program(station, std::string(kSampleDay) + " --svg --json").status, 0);
@@ -240,6 +244,7 @@ TEST(SampleRun, TheDataFilesRedrawEachChartsJoins) {
 // either says so instead of showing a picture, and data that could not be written are not
 // linked. The run still fails, naming each file.
 TEST(SampleRun, ThePageShowsOnlyWhatTheRunWrote) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   TempDir station;
   copy_sample_station(station);
   for (const char* blocked : {"www/plotM3.svg", "www/plotM5.gif", "www/plotM2.json"}) {
@@ -340,6 +345,7 @@ void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 class StationPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(StationPage, ABrowserShowsTheSixChartsNewestFirst) {
+  KURVO_NEEDS_PROGRAM("chromium");
   const PageCase& c = GetParam();
   TempDir station;
   copy_sample_station(station);

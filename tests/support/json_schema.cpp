@@ -1,5 +1,5 @@
 // Checks the data files a run writes against their published schema with a real validator.
-#include "testsupport/json_schema.h"
+#include "tests/support/json_schema.h"
 
 #include <sys/wait.h>
 

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "testsupport/json_schema.h"
-#include "testsupport/promtool.h"
-#include "testsupport/run_program.h"
+#include "tests/support/json_schema.h"
+#include "tests/support/needed_program.h"
+#include "tests/support/promtool.h"
+#include "tests/support/run_program.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -129,6 +130,7 @@ TEST_F(Archive, CheckReportsTheRangeAndWritesNothing) {
 }
 
 TEST_F(Archive, WritesItsMetricsWithoutChartSeries) {
+  KURVO_NEEDS_PROGRAM("promtool");
   const Outcome outcome = run_program(station, "--archive 2009-06-27 2009-07-04 --metrics m.prom");
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   const std::string metrics = station.read("m.prom");
@@ -153,6 +155,7 @@ TEST_F(Archive, WritesItsMetricsWithoutChartSeries) {
 // and say the same things in the same order as drawn by one: here a month without its
 // forecast and a picture with a folder in its place.
 TEST_F(Archive, SeveralDrawersWriteAndSayWhatOneDoes) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   const auto prepare = [](const TempDir& folder) {
     make_station(folder);
     std::filesystem::remove(folder / "fc/062009.txt");

@@ -1,5 +1,5 @@
 // Loads pages in headless Chromium for tests, as a visitor's browser would show them.
-#include "testsupport/browser.h"
+#include "tests/support/browser.h"
 
 #include <sys/wait.h>
 

@@ -13,12 +13,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "tests/support/needed_program.h"
 #include "testsupport/xml_tree.h"
 
-#include "testsupport/json_schema.h"
-#include "testsupport/node_exporter.h"
-#include "testsupport/promtool.h"
-#include "testsupport/run_program.h"
+#include "tests/support/json_schema.h"
+#include "tests/support/node_exporter.h"
+#include "tests/support/promtool.h"
+#include "tests/support/run_program.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -48,6 +49,7 @@ class DataOutputs : public ::testing::Test {
 };
 
 TEST_F(DataOutputs, JsonBesideEveryPictureHoldsTheValuesOfTheFiles) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   const Outcome outcome = run_program(station, "--date 2009-07-17 --json");
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(station.list("www"), (Names{"plotM1.gif", "plotM1.json", "plotM2.gif", "plotM2.json",
@@ -90,6 +92,7 @@ TEST_F(DataOutputs, JsonBesideEveryPictureHoldsTheValuesOfTheFiles) {
 }
 
 TEST_F(DataOutputs, JsonFollowsItsPictureAndAFailedOneFailsTheRun) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   std::filesystem::remove_all(station / "www");
   station.make_folder("fc/previous_M3000F2_plots/2009195.json");
   const Outcome outcome = run_program(station, "--date 2009-07-17 --json");
@@ -110,6 +113,7 @@ TEST_F(DataOutputs, JsonFollowsItsPictureAndAFailedOneFailsTheRun) {
 }
 
 TEST_F(DataOutputs, MetricsOfASuccessfulRunPassPromtool) {
+  KURVO_NEEDS_PROGRAM("promtool");
   const Outcome outcome = run_program(station, "--date 2009-07-17 --metrics run.prom");
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(station.list(), (Names{"data", "fc", "kurvo_M3000F2.ini", "run.prom", "www"}));
@@ -137,6 +141,7 @@ TEST_F(DataOutputs, MetricsOfASuccessfulRunPassPromtool) {
 }
 
 TEST_F(DataOutputs, MetricsAreWrittenAfterAFailedRunToo) {
+  KURVO_NEEDS_PROGRAM("promtool");
   std::filesystem::remove_all(station / "www");
   EXPECT_EQ(run_program(station, "--date 2009-07-17 --metrics run.prom").status, 1);
   std::string metrics = "\n" + station.read("run.prom");
@@ -169,6 +174,7 @@ TEST_F(DataOutputs, AMetricsFileThatCannotBeWrittenFailsTheRunButNoPicture) {
 // folder is refused in one line.
 // Neither costs a picture.
 TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
+  KURVO_NEEDS_PROGRAM("promtool");
   const std::string run = "--date 2009-07-17 --metrics ";
   const auto expect_metrics = [](const std::string& text, const std::string& where) {
     EXPECT_TRUE(text.starts_with("# HELP kurvo_m3000f2_run_timestamp_seconds ")) << where << text;
@@ -286,6 +292,7 @@ TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
 // first six, a run on 9999-12-31 the last six, and a redraw reaches both ends; the page, the
 // data files and the metrics name each day and its newest measurement alike.
 TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
+  KURVO_NEEDS_PROGRAM("jsonschema");
   TempDir station;
   make_station_folder(station);
   station.write("data/RM041_1900001123000.TXT", "Rome\n\n\n\nM(3000)F2       2.95\n");
@@ -334,6 +341,10 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
 // each stray byte one U+FFFD and the cut sequence one, and the metrics reach a monitoring
 // server whole.
 TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
+  KURVO_NEEDS_PROGRAM("prometheus-node-exporter");
+  KURVO_NEEDS_PROGRAM("curl");
+  KURVO_NEEDS_PROGRAM("promtool");
+  KURVO_NEEDS_PROGRAM("jsonschema");
   TempDir parent;
   const std::string station = "r\xE9me";
   for (const char* folder : {"/fc/previous_M3000F2_plots", "/data", "/www"}) {
