@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/temporary_names.h"
 #include "platform/termination.h"
@@ -17,15 +18,14 @@ namespace {
 
 // A new file gets the mode a plain create would give (mkstemp alone would make it private to
 // the owner), so that a web server can read the published picture. The umask can only be read
-// by setting it, so it is read once: drawers write in parallel, and one of them reading the
-// mask while another has it cleared would publish a file that anyone may write.
+// by setting it, so the reading is one drawer's at a time: a drawer reading the mask while
+// another has it cleared would publish a file that anyone may write.
 mode_t mode_for_new_files() {
-  static const mode_t mode = [] {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-  }();
-  return mode;
+  static std::mutex reading;
+  const std::lock_guard<std::mutex> one_at_a_time(reading);
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
 }
 
 // The file that replaces `path` keeps its permission bits, and its group where the process
