@@ -214,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(SampleArchive, ArchiveInBrowser,
                            return info.param.name;
                          });
 
+// The checker itself: a page that refreshes itself, and whose text is dim in dark mode alone,
+// fails as the reader's mode shows it.
+TEST(WcagViolations, NameEachRuleAPageFailsInTheReadersMode) {
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  TempDir folder;
+  folder.write("page.html",
+               "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+               "<meta http-equiv=\"refresh\" content=\"300\"><title>A page</title><style>"
+               "@media (prefers-color-scheme:dark){body{background:#000;color:#444}}</style>"
+               "</head><body><p>Words</p></body></html>");
+  const auto rules = [&folder](bool dark) {
+    Names found;
+    for (const std::string& violation : wcag_violations(folder / "page.html", {360, 600, dark})) {
+      found.push_back(violation.substr(0, violation.find(':')));
+    }
+    return found;
+  };
+  EXPECT_EQ(rules(false), Names{"meta-refresh"});
+  const Names dark = rules(true);
+  EXPECT_EQ(dark, (Names{"color-contrast", "meta-refresh"}));
+  EXPECT_FALSE(fs::exists(folder / ".probe.html"));
+}
+
 // The package's example nginx location, for the station folder /srv/m3000f2/rome, serving
 // `station` instead.
 std::string shipped_nginx_location(const TempDir& station) {
