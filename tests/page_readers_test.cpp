@@ -223,9 +223,11 @@ TEST_F(SampleArchive, TheStationPageReloadsUntilTheReaderStopsIt) {
   ASSERT_EQ(outcome_.status, 0) << outcome_.err;
   const std::string page = station() / "www/index.html";
   BrowserView view{360, 800, false, 660'000};
-  // The loads so far, the control's display, its words and its button's.
+  // The loads so far, the pictures shown by the last, the control's display, its words and
+  // its button's.
   const std::string control =
-      " + ' ' + getComputedStyle(document.getElementById('reloading')).display + ' ' + "
+      " + ' ' + [...document.images].filter(i => i.complete && i.naturalWidth > 0).length + "
+      "' ' + getComputedStyle(document.getElementById('reloading')).display + ' ' + "
       "document.querySelector('#reloading span').textContent + ' ' + "
       "document.querySelector('#reloading button').textContent";
   const std::string loads = "(top.loads = (top.loads || 0) + 1)" + control;
@@ -234,12 +236,12 @@ TEST_F(SampleArchive, TheStationPageReloadsUntilTheReaderStopsIt) {
       "document.querySelector('#reloading button').click(), top.loads)" +
       control;
   EXPECT_EQ(browser_evaluate(page, loads, view),
-            "3 block The page reloads every 5 minutes. Stop reloading");
+            "3 6 block The page reloads every 5 minutes. Stop reloading");
   EXPECT_EQ(browser_evaluate(page, pressed, view),
-            "1 block Reloading stopped. Reload every 5 minutes");
+            "1 6 block Reloading stopped. Reload every 5 minutes");
   view.scripts = false;
   EXPECT_EQ(browser_evaluate(page, loads, view),
-            "1 none The page reloads every 5 minutes. Stop reloading");
+            "1 6 none The page reloads every 5 minutes. Stop reloading");
 }
 
 // The checker itself: a page that refreshes itself, and whose text is dim in dark mode alone,
