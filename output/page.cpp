@@ -29,9 +29,11 @@ constexpr const char* kStyle =
 
 // Every five minutes the page loads again, with the charts the quarter-hour runs redrew and
 // their headings, summaries and notice, unless the reader stops it. The control is shown by
-// the script alone, so that the page without scripts is whole and never reloads. The script
-// holds no character that needs escaping in a text.
+// the script alone, so that the page without scripts is whole and never reloads. Its names
+// are its own function's, so that none hides one of the window's (stop). The script holds no
+// character that needs escaping in a text.
 constexpr const char* kReloadScript =
+    "(function () {"
     "const reloading = document.getElementById('reloading');"
     "const button = reloading.querySelector('button');"
     "const state = reloading.querySelector('span');"
@@ -49,12 +51,14 @@ constexpr const char* kReloadScript =
     "}"
     "button.addEventListener('click', function () { if (timer) { stop(); } else { start(); } });"
     "start();"
-    "reloading.hidden = false;";
+    "reloading.hidden = false;"
+    "})();";
 
 // The chart's own size in pixels, which the browser scales to the width of its column.
 constexpr int kPictureWidth = 286;
 constexpr int kPictureHeight = 231;
 
+// Whether `day` is the UT day in which the run was made.
 bool run_day(const PageContent& content, std::chrono::year_month_day day) {
   return std::chrono::sys_days{day} == std::chrono::floor<std::chrono::days>(content.run_time);
 }
