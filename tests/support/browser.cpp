@@ -139,8 +139,11 @@ std::vector<std::string> wcag_violations(const std::filesystem::path& page,
   const std::size_t begin = dom.find(start);
   const std::size_t end = dom.find("</script>", begin);
   if (begin == std::string::npos || end == std::string::npos) {
-    return {"axe-core gave no result for " + page.string() +
-            "; the browser held: " + dom.substr(0, 2000)};
+    // axe-core's own failure where it gave one, else what the browser held.
+    const std::size_t failure = dom.find("data-axe-failure=");
+    return {"axe-core gave no result for " + page.string() + ": " +
+            (failure != std::string::npos ? dom.substr(failure, dom.find('>', failure) - failure)
+                                          : dom.substr(0, 2000))};
   }
   const std::string result = dom.substr(begin + start.size(), end - begin - start.size());
   const nlohmann::json violations = nlohmann::json::parse(result, nullptr, false);
