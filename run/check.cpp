@@ -80,7 +80,6 @@ std::string forecast_finding(const DayData& day, const DayCount& count) {
 void describe_station(FileSystem& files, const Settings& settings, const Station& station,
                       const std::string& listing_error, const DayTexts& first_day,
                       CheckReport* report) {
-  const std::string cartella = "measurement folder " + measurement_folder_shown(settings);
   if (!listing_error.empty()) {
     report->station = listing_error;
     return;
@@ -99,6 +98,7 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
                                        first_day.giorno_anno, 0, minute_texts()(60));
     return;
   }
+  const std::string cartella = "measurement folder " + measurement_folder_shown(settings);
   const std::string why = station.primo_file.empty() ? cartella + " holds no file"
                           : station.first_line_read  ? "no known station name begins the first line"
                                                      : "the first line cannot be read";

@@ -42,7 +42,7 @@ std::vector<ChartWorkshop> workshops(const Platform& platform, const Settings& s
   return found;
 }
 
-// A run says what stopped it, in one line; a rehearsal keeps it for its report.
+// A run says what stopped it, in one line, and keeps it in its outcome.
 RunOutcome stopped(const Platform& platform, const EarlyStops& stops, RunOutcome outcome) {
   if (!stops.lock.empty()) platform.diagnostics.Error(stops.lock + "; no picture written");
   if (!stops.station.empty()) platform.diagnostics.Error(stops.station + "; no picture is written");
