@@ -62,14 +62,18 @@ int drawers_wanted(const CommandLine& command_line) {
   return std::min(command_line.jobs.value_or(processors_available()), charts);
 }
 
-// The surfaces and converters the charts are drawn with, all with the one label font.
+// The surfaces and converters the charts are drawn with, all with the one label font; a
+// font that cannot be used is said once.
 class Drawers {
  public:
   Drawers(int count, Diagnostics& diagnostics) {
     const std::string font = RasterSurface::LabelFontFile();
     for (int k = 0; k < count; ++k) {
-      surfaces_.push_back(std::make_unique<RasterSurface>(diagnostics, font));
+      surfaces_.push_back(std::make_unique<RasterSurface>(font));
       converters_.push_back(std::make_unique<GifConverter>());
+    }
+    if (!surfaces_.empty() && !surfaces_.front()->font_failure().empty()) {
+      diagnostics.Warning(surfaces_.front()->font_failure() + "; labels are left out");
     }
   }
   std::vector<Drawer> all() const {

@@ -10,7 +10,6 @@
 #include "chart/geometria.h"
 #include "chart/pixel_grid.h"
 #include "chart/raster_surface.h"
-#include "testsupport/captured_diagnostics.h"
 #include "testsupport/recording_surface.h"
 
 namespace {
@@ -32,8 +31,7 @@ class DrawnFrame : public ::testing::Test {
     return raster.PixelAt(p.column, p.row);
   }
 
-  CapturedDiagnostics diagnostics;
-  RasterSurface raster{diagnostics};
+  RasterSurface raster;
   PixelGrid grid = scaled_grid();
 
  private:
@@ -80,7 +78,7 @@ TEST_F(DrawnFrame, EdgesAreYellowAndClosedAndTheGridGrayInsideThem) {
   for (const auto& c : cases) {
     EXPECT_EQ(at(c.x, c.y), c.colour) << c.where;
   }
-  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_EQ(raster.font_failure(), "");
 }
 
 // Text ink is light yellow shaded toward black: red and green equal, blue about half of them.
@@ -141,8 +139,7 @@ std::vector<Box> inked_boxes(const std::vector<std::string>& operations, bool la
     if (kind == "CurrentY") words >> y;
     const bool label = kind == "Print";
     if (!(label ? labels : kind == "Line" && !labels)) continue;
-    CapturedDiagnostics ignored;
-    RasterSurface raster(ignored);
+    RasterSurface raster;
     raster.Scale(-35, 475, 251, 204);
     if (label) {
       raster.CurrentX(x);

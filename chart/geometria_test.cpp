@@ -4,14 +4,12 @@
 
 #include "chart/geometria.h"
 #include "chart/raster_surface.h"
-#include "testsupport/captured_diagnostics.h"
 
 namespace {
 
 TEST(Geometry, TheRasterIs286By231AtAnyTwipsPerPixel) {
   for (float twips_per_pixel : {15.0F, 12.0F}) {
-    CapturedDiagnostics diagnostics;
-    RasterSurface surface(diagnostics, kLabelFontFile, twips_per_pixel);
+    RasterSurface surface(kLabelFontFile, twips_per_pixel);
     impostazioni_dimensioni_e_scala_del_form(surface);
     EXPECT_EQ(surface.RasterWidth(), 286) << twips_per_pixel;
     EXPECT_EQ(surface.RasterHeight(), 231) << twips_per_pixel;
@@ -31,8 +29,7 @@ TEST(Geometry, ChartPointsLandOnTheirPixels) {
       {-35, 475, 0, 0},    {250, 205, 285, 230},  // the last pixel of the raster
       {75, 470, 110, 4},                          // top left of the date label
   };
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface(diagnostics);
+  RasterSurface surface;
   impostazioni_dimensioni_e_scala_del_form(surface);
   for (const Case& c : cases) {
     surface.Cls();
@@ -42,8 +39,7 @@ TEST(Geometry, ChartPointsLandOnTheirPixels) {
 }
 
 TEST(Geometry, TheBottomEdgeEndsOnTheRightEdgesPixel) {
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface(diagnostics);
+  RasterSurface surface;
   impostazioni_dimensioni_e_scala_del_form(surface);
   surface.Line(0, 250, 242, 250, RGB(255, 255, 0));
   for (int column = 35; column <= 276; ++column) {

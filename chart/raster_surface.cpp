@@ -29,12 +29,8 @@ void append_bytes(void* context, void* data, int size) {
 
 std::string RasterSurface::LabelFontFile() { return label_font_file(kLabelFontFile); }
 
-RasterSurface::RasterSurface(Diagnostics& diagnostics, const std::string& font_file,
-                             float twips_per_pixel)
+RasterSurface::RasterSurface(const std::string& font_file, float twips_per_pixel)
     : GridSurface(twips_per_pixel), glyphs_(font_file) {
-  if (!glyphs_.failure().empty()) {
-    diagnostics.Warning(glyphs_.failure() + "; labels are left out");
-  }
   Resized();
 }
 

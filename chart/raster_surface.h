@@ -7,7 +7,6 @@
 #include "chart/grid_surface.h"
 #include "chart/label_font.h"
 #include "chart/label_glyphs.h"
-#include "platform/diagnostics.h"
 
 /// A Surface on a raster of exact colours, three bytes a pixel, written as a 24-bit bitmap.
 /// Labels are drawn from the label font's glyphs, antialiased in eight levels between the
@@ -19,9 +18,12 @@ class RasterSurface : public GridSurface {
 
   /// A surface of the window's stored outer size, 292 x 256 pixels, whose raster is the
   /// 286 x 231 pixels inside border and caption. When `font_file` cannot be used, labels are
-  /// left out, with a warning on `diagnostics`.
-  explicit RasterSurface(Diagnostics& diagnostics, const std::string& font_file = LabelFontFile(),
+  /// left out, and `font_failure` says why.
+  explicit RasterSurface(const std::string& font_file = LabelFontFile(),
                          float twips_per_pixel = 15.0F);
+
+  /// Why the label font cannot be used, for the caller to warn of; "" when it can.
+  const std::string& font_failure() const { return glyphs_.failure(); }
 
   bool SavePicture(FileSystem& files, const std::string& path, std::string* err) override;
 

@@ -13,7 +13,6 @@
 #include "output/gif_converter.h"
 #include "output/salva_figura.h"
 #include "platform/file_system.h"
-#include "testsupport/captured_diagnostics.h"
 #include "testsupport/day_builder.h"
 #include "testsupport/gif_reader.h"
 #include "testsupport/memory_file_system.h"
@@ -41,8 +40,7 @@ class PixelSurface : public ::testing::Test {
     return found;
   }
 
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface{diagnostics};
+  RasterSurface surface;
 };
 
 TEST_F(PixelSurface, StartsAsABlackRasterOf286By231) {
@@ -155,7 +153,7 @@ TEST_F(PixelSurface, PrintPutsTheTextCellsTopLeftAtTheCurrentPoint) {
   EXPECT_LE(last_row, 4 + 12);
   EXPECT_GT(last_column, 110 + 60);
   EXPECT_LT(last_column, 110 + 100);
-  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_EQ(surface.font_failure(), "");
 }
 
 // The label font is the packaged file wherever it is installed; only without it is
@@ -195,12 +193,9 @@ TEST(RasterSurfaceFont, ThePackagedFileIsTakenWhereItIsAndFontconfigAskedOnlyWit
             "/nonexistent/LiberationSans-Regular.ttf");
 }
 
-TEST(RasterSurfaceFont, AMissingFontLeavesTheLabelsOutWithAWarning) {
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface(diagnostics, "/nonexistent/font.ttf");
-  EXPECT_EQ(diagnostics.str(),
-            "kurvo_M3000F2: warning: cannot open font /nonexistent/font.ttf; labels are left "
-            "out\n");
+TEST(RasterSurfaceFont, AMissingFontLeavesTheLabelsOutAndSaysWhy) {
+  RasterSurface surface("/nonexistent/font.ttf");
+  EXPECT_EQ(surface.font_failure(), "cannot open font /nonexistent/font.ttf");
   surface.Scale(0, 0, 286, 231);
   surface.CurrentX(10);
   surface.CurrentY(10);
@@ -233,8 +228,7 @@ std::string bitmap_of(RasterSurface& surface, const DayData& day) {
 
 class RasterSurfaceCharts : public ::testing::Test {
  protected:
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface{diagnostics};
+  RasterSurface surface;
 };
 
 // The glyphs kept from one chart's labels draw the next chart's as a fresh surface would.
@@ -244,14 +238,14 @@ TEST_F(RasterSurfaceCharts, AChartIsTheSameBytesFirstOrAfterOtherCharts) {
                           day_with("30/06/2026", 350), day_with("28/06/2026", 280)};
   for (const DayData& day : days) {
     const std::string bitmap = bitmap_of(surface, day);
-    RasterSurface fresh(diagnostics);
+    RasterSurface fresh;
     impostazioni_dimensioni_e_scala_del_form(fresh);
     // A 24-bit Windows bitmap of the raster: 54 bytes of headers, rows of 860 bytes.
     ASSERT_EQ(bitmap.size(), 54u + 860u * 231u);
     EXPECT_EQ(bitmap.substr(0, 2), "BM");
     EXPECT_EQ(bitmap, bitmap_of(fresh, day)) << day.data_grafico;
   }
-  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_EQ(surface.font_failure(), "");
 }
 
 TEST_F(RasterSurfaceCharts, ChartsOfTwoDatesDifferOnlyInTheDatesPixels) {
@@ -359,7 +353,7 @@ TEST_F(RasterSurfaceCharts, ChartsAreTheEarlierPicturesButForLabelsEdges) {
       EXPECT_LE(differing_in[k], kLabelEdgePixels) << name << ": " << labels.cells[k].text;
     }
   }
-  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_EQ(surface.font_failure(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Station recognition and the names of its measurement files.
 #include "chart/riconosci_stazione.h"
 
+#include <cassert>
 #include <memory>
 
 #include "platform/text_ops.h"
@@ -73,6 +74,7 @@ bool station_of_folder(FileSystem& files, const std::string& cartella_dati, Stat
 std::string nome_file_misura(const Station& stazione, const std::string& cartella_dati,
                              const std::string& file_previsioni, const std::string& giorno_anno,
                              int ora, const std::string& minuto) {
+  assert(stazione.famiglia_stazione >= 1 && stazione.famiglia_stazione <= 6);
   const Convenzione& c = kConvenzioni[stazione.famiglia_stazione - 1];
   return cartella_dati + c.prefisso + Mid(file_previsioni, c.inizio_anno, c.cifre_anno) +
          giorno_anno + stazione.codici_ora(ora) + minuto + c.coda;

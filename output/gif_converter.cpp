@@ -4,9 +4,12 @@
 #include <gif_lib.h>
 #include <stb_image.h>
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "output/output_files.h"
 
 namespace {
 
@@ -99,6 +102,7 @@ bool GifConverter::carica_bitmap(FileSystem& files, const std::string& path, std
 // The publication and the archive picture are the same picture: it is encoded once, at the
 // first save after loading, and the same bytes are written to both.
 bool GifConverter::salva_gif(FileSystem& files, const std::string& path, std::string* err) {
+  assert(path.ends_with(extension(ChartFileKind::gif)));
   if (rgb_.empty()) {
     *err = "no picture loaded";
     return false;

@@ -6,7 +6,6 @@
 
 #include "chart/raster_surface.h"
 #include "platform/file_system.h"
-#include "testsupport/captured_diagnostics.h"
 #include "testsupport/gif_reader.h"
 #include "testsupport/temp_dir.h"
 
@@ -32,8 +31,7 @@ class GifConversion : public ::testing::Test {
   }
 
   TempDir folder;
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface{diagnostics};
+  RasterSurface surface;
   GifConverter converter;
   PosixFileSystem files;
 };

@@ -8,7 +8,6 @@
 #include "output/gif_converter.h"
 #include "output/output_files.h"
 #include "output/salva_figura.h"
-#include "testsupport/captured_diagnostics.h"
 #include "testsupport/gif_reader.h"
 #include "testsupport/memory_file_system.h"
 #include "testsupport/temp_dir.h"
@@ -60,8 +59,7 @@ class Export : public ::testing::Test {
   ExportReport export_chart() { return export_chart(converter, files); }
 
   TempDir dir;
-  CapturedDiagnostics diagnostics;
-  RasterSurface surface{diagnostics};
+  RasterSurface surface;
   GifConverter converter;
   PosixFileSystem files;
 };

@@ -68,8 +68,9 @@ std::unique_ptr<FolderLock> DryRunFileSystem::LockFolder(const std::string& fold
   if (kind == PathKind::missing || kind == PathKind::file) {
     return std::make_unique<FolderLock>(FolderLock::Outcome::folder_missing);
   }
-  if (!real_.Lockable(named)) {
-    return std::make_unique<FolderLock>(FolderLock::Outcome::failed, "cannot be opened");
+  std::string err;
+  if (!real_.Lockable(named, &err)) {
+    return std::make_unique<FolderLock>(FolderLock::Outcome::failed, err);
   }
   return std::make_unique<FolderLock>(FolderLock::Outcome::held);
 }

@@ -31,7 +31,9 @@ class DryRunFileSystem : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override {
     return real_.SameFile(a, b);
   }
-  bool Lockable(const std::string& folder) override { return real_.Lockable(folder); }
+  bool Lockable(const std::string& folder, std::string* err) override {
+    return real_.Lockable(folder, err);
+  }
 
   /// The real listing, with the files written here in that folder added.
   bool List(const std::string& folder, const NameVisitor& each, std::string* err) override;
@@ -42,7 +44,8 @@ class DryRunFileSystem : public FileSystem {
   bool Kill(const std::string& path, std::string* err) override;
   /// Nothing is written, so there is nothing to keep other processes from: no lock is taken,
   /// but the folder is probed as a lock would open it. A folder there that cannot be opened
-  /// gives a failed lock, a missing one (or a file) nothing to lock, any other a held lock.
+  /// gives a failed lock, with the reason, a missing one (or a file) nothing to lock, any other a
+  /// held lock.
   std::unique_ptr<FolderLock> LockFolder(const std::string& folder,
                                          std::chrono::milliseconds) override;
   /// Deletes nothing.

@@ -92,13 +92,15 @@ TEST(DryRunLock, IsProbedAsARunsLockWouldOpenTheFolder) {
   struct Case {
     const char* folder;
     FolderLock::Outcome outcome;
+    const char* reason;  // the real file system's, as a run's lock would give it
   };
-  for (const Case& c :
-       {Case{"fc/", FolderLock::Outcome::held}, Case{"locked/", FolderLock::Outcome::failed},
-        Case{"missing/", FolderLock::Outcome::folder_missing},
-        Case{"plain/", FolderLock::Outcome::folder_missing}}) {
-    EXPECT_EQ(files.LockFolder(c.folder, std::chrono::milliseconds::zero())->outcome(), c.outcome)
-        << c.folder;
+  for (const Case& c : {Case{"fc/", FolderLock::Outcome::held, ""},
+                        Case{"locked/", FolderLock::Outcome::failed, "Permission denied"},
+                        Case{"missing/", FolderLock::Outcome::folder_missing, ""},
+                        Case{"plain/", FolderLock::Outcome::folder_missing, ""}}) {
+    const auto lock = files.LockFolder(c.folder, std::chrono::milliseconds::zero());
+    EXPECT_EQ(lock->outcome(), c.outcome) << c.folder;
+    EXPECT_EQ(lock->reason(), c.reason) << c.folder;
   }
 }
 

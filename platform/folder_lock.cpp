@@ -25,9 +25,12 @@ int open_folder(const std::string& folder) {
 
 }  // namespace
 
-bool FolderLock::Opens(const std::string& folder) {
+bool FolderLock::Opens(const std::string& folder, std::string* err) {
   const int fd = open_folder(folder);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    *err = std::strerror(errno);
+    return false;
+  }
   ::close(fd);
   return true;
 }

@@ -28,8 +28,9 @@ class FolderLock {
       : outcome_(outcome), reason_(std::move(reason)) {}
   ~FolderLock();
 
-  /// Whether the folder `folder` can be opened as a lock of it opens it.
-  static bool Opens(const std::string& folder);
+  /// Whether the folder `folder` can be opened as a lock of it opens it; false, with the
+  /// reason in `*err`, when it cannot.
+  static bool Opens(const std::string& folder, std::string* err);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 

@@ -25,10 +25,9 @@ class BatchLock : public PassGate {
     if (!Due()) return true;
     lock_->LetWaitersThrough(kLongestWaitForOtherRun);
     lock_.reset();
-    lock_ = lock_forecast_folder(
-        platform_.files, settings_, kLongestWaitForOtherRun,
-        "the redraw stops before " + format_date(jobs_[static_cast<std::size_t>(next)].day.date),
-        platform_.diagnostics);
+    lock_ = retake_lock(
+        platform_, settings_,
+        "the redraw stops before " + format_date(jobs_[static_cast<std::size_t>(next)].day.date));
     return lock_ != nullptr;
   }
 

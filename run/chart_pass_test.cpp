@@ -37,7 +37,7 @@ class ChartPass : public ::testing::Test {
   std::vector<ChartWorkshop> workshops(int count) {
     std::vector<ChartWorkshop> found;
     for (int k = 0; k < count; ++k) {
-      RasterSurface& surface = surfaces.emplace_back(diagnostics);
+      RasterSurface& surface = surfaces.emplace_back();
       impostazioni_dimensioni_e_scala_del_form(surface);
       found.push_back({surface, converters.emplace_back(), files, settings, station, minuti});
     }

@@ -1,5 +1,5 @@
-// The check: what a run would find and write, found by the run's own chart pass, reported
-// without writing anything.
+// The check: what a run would find and write, found by the run's own skeleton on a file
+// system that writes nothing, reported without writing anything.
 #include "run/check.h"
 
 #include <string>
@@ -10,18 +10,15 @@
 #include "platform/dates.h"
 #include "platform/dry_run_file_system.h"
 #include "run/check_report.h"
-#include "run/exclusive_run.h"
 #include "run/plans.h"
-#include "run/run_start.h"
+#include "run/skeleton.h"
 #include "run/station_page.h"
 
 namespace {
 
-// `line` is the folder's line of the settings file, `folder` the folder it names;
-// `opens_for_lock` is false for a forecast folder a run could not open for its lock.
+// `line` is the folder's line of the settings file, `folder` the folder it names.
 FolderFinding check_folder(FileSystem& files, const std::string& label, const std::string& line,
-                           const std::string& folder, bool written_into,
-                           bool opens_for_lock = true) {
+                           const std::string& folder, bool written_into) {
   std::string notes;
   const auto note = [&notes](const std::string& text) {
     notes += (notes.empty() ? "" : "; ") + text;
@@ -41,7 +38,6 @@ FolderFinding check_folder(FileSystem& files, const std::string& label, const st
     case PathKind::writable_folder:
       break;
   }
-  if (!opens_for_lock) note("cannot be opened to lock it");
   return {label, line, notes};
 }
 
@@ -79,15 +75,13 @@ std::string forecast_finding(const DayData& day, const DayCount& count) {
   return nome + ", " + std::to_string(count.forecast_values) + " of 24 hourly values";
 }
 
-// The station lines of the report; `listing_error` is why the measurement folder cannot be
-// listed, "" when it can. Files are named as on the first day checked.
+// The station lines of the report; `listing_error` is the run's error when the measurement
+// folder cannot be listed, "" when it can. Files are named as on the first day checked.
 void describe_station(FileSystem& files, const Settings& settings, const Station& station,
                       const std::string& listing_error, const DayTexts& first_day,
                       CheckReport* report) {
-  const std::string cartella = "measurement folder " + measurement_folder_shown(settings);
   if (!listing_error.empty()) {
-    report->station =
-        cartella + " cannot be listed: " + listing_error + "; a run would write no picture";
+    report->station = listing_error;
     return;
   }
   if (!station.primo_file.empty()) {
@@ -104,6 +98,7 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
                                        first_day.giorno_anno, 0, minute_texts()(60));
     return;
   }
+  const std::string cartella = "measurement folder " + measurement_folder_shown(settings);
   const std::string why = station.primo_file.empty() ? cartella + " holds no file"
                           : station.first_line_read  ? "no known station name begins the first line"
                                                      : "the first line cannot be read";
@@ -111,20 +106,27 @@ void describe_station(FileSystem& files, const Settings& settings, const Station
 }
 
 // A picture the report calls written is one the run's export would write, as far as the
-// folders can tell beforehand; what stops a run before its charts (`stop`, "" for nothing)
-// costs every one.
-DayFinding day_finding(const ChartOutcome& chart, const Station& station, const std::string& stop) {
+// folders can tell beforehand.
+DayFinding day_finding(const ChartOutcome& chart) {
   const DayCount& count = chart.facts.count;
   DayFinding day;
   day.date = chart.day.data_grafico;
   day.forecast = forecast_finding(chart.day, count);
-  if (station.famiglia_stazione != 0) day.measurements = count;
+  day.measurements = count;
   for (const auto& [picture, finding] : {std::pair{&chart.files.publication, &day.publication},
                                          std::pair{&chart.files.archive, &day.archive}}) {
     finding->path = picture->empty() ? "" : *picture;
-    finding->problem = stop.empty() ? chart.report.reason_unwritten(*picture) : stop;
+    finding->problem = chart.report.reason_unwritten(*picture);
   }
   return day;
+}
+
+// Without a station no measurement is read, and what stops a run before its charts (`stop`,
+// "" for nothing) costs every picture.
+void apply_start(bool station_recognised, const std::string& stop, DayFinding* day) {
+  if (!station_recognised) day->measurements.reset();
+  if (stop.empty()) return;
+  for (PictureFinding* picture : {&day->publication, &day->archive}) picture->problem = stop;
 }
 
 // Notes the month of `day` when its forecast cannot be read, once for the month.
@@ -134,20 +136,6 @@ void note_missing_forecast(const DayData& day, std::vector<MissingForecast>* mis
     if (noted.file == day.forecast_file) return;
   }
   missing->push_back({day.forecast_file, day.forecast_error, spoken_month(day.date)});
-}
-
-// Whether a run could lock its forecast folder, as the dry-run file system probes the lock: one
-// that is there but cannot be opened (one the run may write in but not read) ends the run before
-// any picture.
-bool lockable(FileSystem& dry_run, const Settings& settings) {
-  return dry_run.LockFolder(folder_to_lock(settings), std::chrono::milliseconds::zero())
-             ->outcome() != FolderLock::Outcome::failed;
-}
-
-std::vector<ChartJob> planned_charts(const Platform& platform, const Settings& settings,
-                                     const std::optional<DayRange>& archive) {
-  if (archive) return plan_archive(settings, *archive, {}, 1);
-  return plan_run(settings, fill_day_table(platform.clock.Date()), {});
 }
 
 // The pages of a run with --page, each with what would keep the run from writing it.
@@ -162,52 +150,87 @@ std::vector<PageFinding> page_findings(FileSystem& files, const Settings& settin
           {"archive", archive, page_place_problem(files, archive)}};
 }
 
+// The check's part in the skeleton: the charts of a run (or of a redraw) made on the dry-run
+// file system, past whatever would stop a run, and the report built from their outcomes and
+// the skeleton's early stops. The folders are looked at on the real file system, as they are.
+class CheckedRun : public RunMode {
+ public:
+  CheckedRun(const Platform& real, const std::optional<DayRange>& archive, bool page)
+      : real_(real), archive_(archive), page_(page) {
+    report_.archive = archive.has_value();
+  }
+
+  RunOutcome Begin() const override { return RunOutcome(0, false); }
+
+  std::vector<ChartJob> Plan(const Settings& settings) override {
+    std::vector<ChartJob> jobs = archive_
+                                     ? plan_archive(settings, *archive_, {}, 1)
+                                     : plan_run(settings, fill_day_table(real_.clock.Date()), {});
+    first_day_ = jobs.front().day;
+    return jobs;
+  }
+
+  // A redraw's check may go through decades: of each chart only its finding is kept.
+  void Take(ChartOutcome&& chart) override {
+    report_.days.push_back(day_finding(chart));
+    if (!archive_) note_missing_forecast(chart.day, &report_.forecasts_missing);
+  }
+
+  void End(const Settings& settings, RunOutcome* outcome) override {
+    describe_settings(settings);
+    describe_station(real_.files, settings, outcome->station(), outcome->stops().station,
+                     first_day_, &report_);
+    for (DayFinding& day : report_.days) {
+      apply_start(outcome->station_recognised(), outcome->stops().first(), &day);
+    }
+    if (page_ && !archive_) report_.pages = page_findings(real_.files, settings);
+    settings_clean_ = settings.clean;
+  }
+
+  bool Rehearsal() const override { return true; }
+
+  const CheckReport& report() const { return report_; }
+  /// Whether a run would write every picture and page without a warning, with the station
+  /// recognised from the folder's file and every month's forecast read.
+  bool clean() const {
+    return report_.pictures_written() == report_.pictures_planned() && settings_clean_ &&
+           !report_.station_file_unrecognised() && report_.pages_written() &&
+           report_.forecasts_missing.empty();
+  }
+
+ private:
+  void describe_settings(const Settings& settings) {
+    report_.settings_file = settings_file(settings);
+    if (!settings.unreadable.empty()) {
+      report_.settings_problem =
+          "cannot read: " + settings.unreadable + "; every folder is the current directory";
+    }
+    report_.folders = {check_folder(real_.files, "forecast", settings.forecast_line,
+                                    settings.cartella_previsioni, true),
+                       check_folder(real_.files, "measurement", settings.measurement_line,
+                                    settings.cartella_dati, false),
+                       check_folder(real_.files, "publication", settings.publication_line,
+                                    settings.cartella_gif, !archive_)};
+  }
+
+  const Platform& real_;
+  std::optional<DayRange> archive_;
+  bool page_;
+  DayTexts first_day_;
+  CheckReport report_;
+  bool settings_clean_ = false;
+};
+
 }  // namespace
 
+// One drawer: the dry-run file system keeps what is written for one writer at a time.
 bool verifica(const Platform& platform, const std::string& cartella_programma, std::ostream& out,
               const std::optional<DayRange>& archive, bool page) {
-  const MinuteTexts minuti = minute_texts();
-  const Settings settings = read_settings(cartella_programma, platform.files, platform.diagnostics);
-  const std::vector<ChartJob> jobs = planned_charts(platform, settings, archive);
-  size_every_drawer(platform);
-
-  CheckReport report;
-  report.archive = archive.has_value();
-  report.settings_file = settings_file(settings);
-  if (!settings.unreadable.empty()) {
-    report.settings_problem =
-        "cannot read: " + settings.unreadable + "; every folder is the current directory";
-  }
-  // One drawer: the dry-run file system keeps what is written for one writer at a time.
   DryRunFileSystem nothing_written(platform.files);
-  const bool can_lock = lockable(nothing_written, settings);
-  report.folders = {check_folder(platform.files, "forecast", settings.forecast_line,
-                                 settings.cartella_previsioni, true, can_lock),
-                    check_folder(platform.files, "measurement", settings.measurement_line,
-                                 settings.cartella_dati, false),
-                    check_folder(platform.files, "publication", settings.publication_line,
-                                 settings.cartella_gif, !archive)};
-
-  std::string listing_error;
-  const std::optional<Station> found = station_of_run(platform.files, settings, &listing_error);
-  const bool listed = found.has_value();
-  const Station station = found.value_or(Station{});
-  describe_station(platform.files, settings, station, listed ? "" : listing_error, jobs.front().day,
-                   &report);
-  // The lock is taken before the measurement folder is listed.
-  const std::string stop = !can_lock ? "the forecast folder cannot be opened for its lock"
-                           : !listed ? "the measurement folder cannot be listed"
-                                     : "";
-
-  std::vector<ChartWorkshop> drawer =
-      workshops(platform, 1, nothing_written, settings, station, minuti);
-  chart_pass(jobs, drawer, nullptr, nullptr, [&](ChartOutcome&& chart) {
-    report.days.push_back(day_finding(chart, station, stop));
-    if (!archive) note_missing_forecast(chart.day, &report.forecasts_missing);
-  });
-  if (page && !archive) report.pages = page_findings(platform.files, settings);
-  write_check_report(report, out);
-  return report.pictures_written() == report.pictures_planned() && settings.clean &&
-         !report.station_file_unrecognised() && report.pages_written() &&
-         report.forecasts_missing.empty();
+  const Platform dry_run{
+      {platform.drawers.front()}, nothing_written, platform.clock, platform.diagnostics};
+  CheckedRun checked(platform, archive, page);
+  run_skeleton(dry_run, cartella_programma, minute_texts(), checked);
+  write_check_report(checked.report(), out);
+  return checked.clean();
 }

@@ -1,5 +1,5 @@
-// The check: what a run, or an archive redraw, would find and write, found by the same chart
-// pass on a file system that writes nothing, and reported on standard output.
+// The check: what a run, or an archive redraw, would find and write, found by the run's own
+// skeleton on a file system that writes nothing, and reported on standard output.
 #pragma once
 
 #include <optional>
@@ -10,9 +10,10 @@
 #include "run/platform.h"
 #include "run/run_outcome.h"
 
-/// Reads the settings in `cartella_programma` (the station folder) as a run does, plans the
-/// charts of a run (or, with `archive`, of the redraw of those days) and makes them with every
-/// write checked and kept in memory; writes the report on `out`. Returns true when the run
+/// Rehearses a run (or, with `archive`, the redraw of those days) in `cartella_programma`
+/// (the station folder) on the skeleton of a run, with the lock probed, not taken, and every
+/// write checked and kept in memory, going on past what would stop a run to say what else it
+/// would meet; writes the report on `out`. Returns true when the run
 /// would write every picture without a settings warning, when the measurement folder holds
 /// a file, with the station recognised from it, for a run with the forecast file of every
 /// chart's month read and, with `page`, both pages.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "run/check.h"
+#include "run/form1.h"
 #include "testsupport/fake_platform.h"
 
 namespace {
@@ -259,17 +262,52 @@ TEST_F(Check, FolderValuesAreMarkedAndTheSettingsWarningsGoWhereARunPutsThem) {
             "with a separator; file names are appended to it as it stands\n");
 }
 
-// A forecast folder that a run could not open for its lock (one it may write in but not
-// read) ends the run before any picture, and the check says so.
-TEST_F(Check, AForecastFolderThatCannotBeOpenedForItsLockCostsEveryPicture) {
-  files().unreadable = {"fc"};
-  const std::string report = check(false);
-  EXPECT_EQ(lines(report, "forecast  ")[0],
-            "forecast       \"fc/\"                       cannot be opened to lock it");
-  EXPECT_EQ(pictures(report, 6)[1],
-            "6      fc/previous_M3000F2_plots/2009198.gif  not written: the forecast folder "
-            "cannot be opened for its lock");
-  EXPECT_EQ(lines(report, "a run")[0], "a run would write 0 of the twelve pictures");
+// What stops a run before its charts (a forecast folder it could not open for its lock, one
+// it may write in but not read; a measurement folder it cannot list) costs every picture: the
+// check says so in the run's own words, in its report and not on the diagnostics, and still
+// reads every day.
+TEST_F(Check, WhatStopsARunCostsEveryPictureInTheRunsWords) {
+  struct Case {
+    const char* label;
+    std::set<std::string> unreadable;
+    bool data_a_file;     // a file in the measurement folder's place
+    std::string stop;     // as the run says it, before what it gives up
+    std::string station;  // the report's station line
+    std::string chart_3;  // the start of chart 3's line
+  };
+  const Case cases[] = {
+      {"forecast folder not readable",
+       {"fc"},
+       false,
+       "cannot lock forecast folder fc/: Permission denied",
+       "station        family 4, files named like data/RM041_2009193000000.TXT",
+       "3      14/07/2009      5      2    1   1        1  23:59    "},
+      {"measurement folder not a folder",
+       {},
+       true,
+       "cannot list measurement folder data/: Not a directory",
+       "station        cannot list measurement folder data/: Not a directory",
+       "3      14/07/2009      -      -    -   -        -  -        "},
+  };
+  for (const Case& c : cases) {
+    files().unreadable = c.unreadable;
+    if (c.data_a_file) files().files["data"] = "a file in the folder's place";
+    const std::size_t said_before = window.diagnostics.str().size();
+    const std::string report = check(false);
+    EXPECT_EQ(pictures(report, 6)[1],
+              "6      fc/previous_M3000F2_plots/2009198.gif  not written: " + c.stop)
+        << c.label;
+    EXPECT_EQ(lines(report, "station  ")[0], c.station) << c.label;
+    EXPECT_EQ(lines(report, "3 ")[0].substr(0, 60), c.chart_3) << c.label;
+    EXPECT_EQ(lines(report, "a run")[0], "a run would write 0 of the twelve pictures") << c.label;
+    EXPECT_EQ(window.diagnostics.str().size(), said_before) << c.label;
+
+    const RunOutcome run = Form1(window.platform(), "/station", {}).Form_Load();
+    EXPECT_EQ(run.pictures_written(), 0) << c.label;
+    const std::string said = window.diagnostics.str().substr(said_before);
+    EXPECT_TRUE(said.starts_with("kurvo_M3000F2: " + c.stop + "; no picture")) << said;
+    files().unreadable.clear();
+  }
 }
 
 // A clean check means a clean run: a settings warning fails the check even when every

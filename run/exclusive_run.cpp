@@ -8,15 +8,6 @@
 
 namespace {
 
-void remove_leftovers(FileSystem& files, const Settings& settings, Diagnostics& diagnostics) {
-  for (const WrittenNames& written :
-       files_a_run_writes(settings.cartella_previsioni, settings.cartella_gif)) {
-    for (const std::string& failure : files.RemoveLeftovers(written)) {
-      diagnostics.Warning("cannot delete a killed run's temporary file " + failure);
-    }
-  }
-}
-
 // The wait in whole minutes, as a run waits, or else in milliseconds.
 std::string described(std::chrono::milliseconds wait) {
   if (wait % std::chrono::minutes{1} == std::chrono::milliseconds::zero()) {
@@ -37,20 +28,18 @@ std::string folder_to_lock(const Settings& settings) {
 
 std::unique_ptr<FolderLock> lock_forecast_folder(FileSystem& files, const Settings& settings,
                                                  std::chrono::milliseconds wait,
-                                                 const std::string& when_stopped,
-                                                 Diagnostics& diagnostics) {
+                                                 Diagnostics& diagnostics, std::string* err) {
   const std::string folder = folder_to_lock(settings);
   std::unique_ptr<FolderLock> lock = files.LockFolder(folder, wait);
   switch (lock->outcome()) {
     case FolderLock::Outcome::timed_out:
-      diagnostics.Error("forecast folder " + folder + " is still locked by another run after " +
-                        described(wait) + "; " + when_stopped);
+      *err =
+          "forecast folder " + folder + " is still locked by another run after " + described(wait);
       return nullptr;
     // A folder the run can write in but not open (mode 0333, say) would let two runs draw
     // over each other's bitmaps; only a file system without locks is run on unlocked.
     case FolderLock::Outcome::failed:
-      diagnostics.Error("cannot lock forecast folder " + folder + ": " + lock->reason() + "; " +
-                        when_stopped);
+      *err = "cannot lock forecast folder " + folder + ": " + lock->reason();
       return nullptr;
     // A redraw locks the folder again for each batch of days: once is enough to say it.
     case FolderLock::Outcome::unavailable:
@@ -66,13 +55,11 @@ std::unique_ptr<FolderLock> lock_forecast_folder(FileSystem& files, const Settin
 }
 
 // Only a run that holds the lock knows that no other run is writing the files swept.
-std::unique_ptr<FolderLock> begin_exclusive_run(FileSystem& files, const Settings& settings,
-                                                std::chrono::milliseconds wait,
-                                                Diagnostics& diagnostics) {
-  std::unique_ptr<FolderLock> lock =
-      lock_forecast_folder(files, settings, wait, "no picture written", diagnostics);
-  if (lock && lock->outcome() == FolderLock::Outcome::held) {
-    remove_leftovers(files, settings, diagnostics);
+void sweep_leftovers(FileSystem& files, const Settings& settings, Diagnostics& diagnostics) {
+  for (const WrittenNames& written :
+       files_a_run_writes(settings.cartella_previsioni, settings.cartella_gif)) {
+    for (const std::string& failure : files.RemoveLeftovers(written)) {
+      diagnostics.Warning("cannot delete a killed run's temporary file " + failure);
+    }
   }
-  return lock;
 }

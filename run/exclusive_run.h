@@ -19,19 +19,15 @@ inline constexpr std::chrono::minutes kLongestWaitForOtherRun{5};
 std::string folder_to_lock(const Settings& settings);
 
 /// Locks the forecast folder that the settings name, waiting up to `wait` for another run
-/// holding it. Returns the lock; nullptr, with an error on `diagnostics` that ends with
-/// `when_stopped` (what the run gives up), when another run held it for the whole wait or the
-/// folder cannot be opened to lock it (not readable, say). Only where the folder's file system
-/// cannot lock at all does the run go on unlocked, with a warning; a missing forecast folder is
-/// left for the exports to report.
+/// holding it. Returns the lock; nullptr, with `*err` saying why, when another run held it for
+/// the whole wait or the folder cannot be opened to lock it (not readable, say): then the run
+/// must write nothing. Only where the folder's file system cannot lock at all does the run go
+/// on unlocked, with a warning on `diagnostics`; a missing forecast folder is left for the
+/// exports to report.
 std::unique_ptr<FolderLock> lock_forecast_folder(FileSystem& files, const Settings& settings,
                                                  std::chrono::milliseconds wait,
-                                                 const std::string& when_stopped,
-                                                 Diagnostics& diagnostics);
+                                                 Diagnostics& diagnostics, std::string* err);
 
-/// Locks the forecast folder as `lock_forecast_folder` does, then, holding the lock, deletes
-/// what killed runs left in the forecast, archive and publication folders. The lock is to be
-/// held to the end of the run; without it (nullptr) the run must write nothing.
-std::unique_ptr<FolderLock> begin_exclusive_run(FileSystem& files, const Settings& settings,
-                                                std::chrono::milliseconds wait,
-                                                Diagnostics& diagnostics);
+/// Deletes what killed runs left in the forecast, archive and publication folders, warning on
+/// `diagnostics` of each file that cannot be deleted. Only for a run that holds the lock.
+void sweep_leftovers(FileSystem& files, const Settings& settings, Diagnostics& diagnostics);

@@ -21,18 +21,25 @@ class ExclusiveRun : public ::testing::Test {
   }
 
   std::unique_ptr<FolderLock> begin(std::chrono::milliseconds wait) { return begin(files, wait); }
+  // The lock, and the sweep made when it is held, as a run begins; `err` says why no lock.
   std::unique_ptr<FolderLock> begin(FileSystem& file_system, std::chrono::milliseconds wait) {
     CurrentDirectory in_station_folder(dir.path());
     Settings settings;
     settings.cartella_previsioni = "fc/";
     settings.cartella_gif = "www/";
-    return begin_exclusive_run(file_system, settings, wait, diagnostics);
+    std::unique_ptr<FolderLock> lock =
+        lock_forecast_folder(file_system, settings, wait, diagnostics, &err);
+    if (lock && lock->outcome() == FolderLock::Outcome::held) {
+      sweep_leftovers(file_system, settings, diagnostics);
+    }
+    return lock;
   }
 
   TempDir dir;
   PosixFileSystem files;
   std::ostringstream out;
   Diagnostics diagnostics{out};
+  std::string err;
 };
 
 TEST_F(ExclusiveRun, WaitsForTheRunHoldingTheForecastFolderThenGivesUpInOneLine) {
@@ -41,9 +48,8 @@ TEST_F(ExclusiveRun, WaitsForTheRunHoldingTheForecastFolderThenGivesUpInOneLine)
   dir.write("www/.plotM1.gif.abcdef", "being written by the other run");
 
   EXPECT_EQ(begin(100ms), nullptr);
-  EXPECT_EQ(out.str(),
-            "kurvo_M3000F2: forecast folder fc/ is still locked by another run after 100 ms; no "
-            "picture written\n");
+  EXPECT_EQ(err, "forecast folder fc/ is still locked by another run after 100 ms");
+  EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(dir.exists("www/.plotM1.gif.abcdef"));
 }
 
@@ -110,9 +116,8 @@ TEST_F(ExclusiveRun, AFolderThatCannotBeOpenedToLockStopsTheRun) {
   std::filesystem::create_symlink("fc", dir / "fc");
   dir.write("www/.plotM1.gif.abcdef", "being written by another run");
   EXPECT_EQ(begin(0ms), nullptr);
-  EXPECT_EQ(out.str(),
-            "kurvo_M3000F2: cannot lock forecast folder fc/: Too many levels of symbolic links; no "
-            "picture written\n");
+  EXPECT_EQ(err, "cannot lock forecast folder fc/: Too many levels of symbolic links");
+  EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(dir.exists("www/.plotM1.gif.abcdef"));
 }
 

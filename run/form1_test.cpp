@@ -59,7 +59,7 @@ class Run : public ::testing::Test {
 
   bool run(year_month_day today) {
     CurrentDirectory in_station_folder(dir.path());
-    RasterSurface surface(diagnostics);
+    RasterSurface surface;
     GifConverter converter;
     PosixFileSystem files;
     FixedClock clock(today);
@@ -70,7 +70,7 @@ class Run : public ::testing::Test {
 
   // The date label as the surface prints it, for comparison with a published picture.
   std::unique_ptr<RasterSurface> label(const std::string& date) {
-    auto surface = std::make_unique<RasterSurface>(diagnostics);
+    auto surface = std::make_unique<RasterSurface>();
     surface->Scale(-35, 475, 251, 204);
     surface->CurrentX(75);
     surface->CurrentY(470);

@@ -1,9 +1,9 @@
 // What a run or an archive redraw did, tallied chart by chart.
 #include "run/run_outcome.h"
 
-void RunOutcome::ChartsBegin(bool station_recognised) {
+void RunOutcome::ChartsBegin(const Station& station) {
   charts_begun_ = true;
-  station_recognised_ = station_recognised;
+  station_ = station;
 }
 
 void RunOutcome::Add(const ChartOutcome& chart) {

@@ -4,10 +4,21 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "chart/riconosci_stazione.h"
 #include "output/day_count.h"
 #include "run/chart_pass.h"
+
+/// What stops a run before its charts, each in the words of the run's error; "" where
+/// nothing does. A run meets at most one; a rehearsal (the check) goes on and may meet both.
+struct EarlyStops {
+  std::string lock;     // the forecast folder's lock cannot be had
+  std::string station;  // the measurement folder cannot be listed
+  /// The one a run meets first, "" for none.
+  const std::string& first() const { return lock.empty() ? station : lock; }
+};
 
 /// What a run (or a redraw) did.
 class RunOutcome {
@@ -18,7 +29,9 @@ class RunOutcome {
       : pictures_planned_(pictures_planned), six_charts_(six_charts) {}
 
   /// The station recognised at the start of the charts; before it the run has stopped.
-  void ChartsBegin(bool station_recognised);
+  void ChartsBegin(const Station& station);
+  /// What stopped the run, or would have stopped it, before its charts.
+  void Stopped(const EarlyStops& stops) { stops_ = stops; }
   /// Counts one chart's outcome.
   void Add(const ChartOutcome& chart);
   /// Whether the station page, when asked for, was written.
@@ -30,7 +43,10 @@ class RunOutcome {
   bool all_written() const;
   int pictures_planned() const { return pictures_planned_; }
   int pictures_written() const { return pictures_written_; }
-  bool station_recognised() const { return station_recognised_; }
+  bool station_recognised() const { return station_.famiglia_stazione != 0; }
+  /// The station the charts were made for; none recognised before them.
+  const Station& station() const { return station_; }
+  const EarlyStops& stops() const { return stops_; }
   /// Each of a run's six charts, counted; empty for a redraw.
   const std::vector<DayCount>& chart_counts() const { return chart_counts_; }
   /// When the newest measurement with a value of all the days was taken; nullopt for none.
@@ -45,7 +61,8 @@ class RunOutcome {
   int pictures_planned_;
   bool six_charts_;
   bool charts_begun_ = false;
-  bool station_recognised_ = false;
+  Station station_;
+  EarlyStops stops_;
   int pictures_written_ = 0;
   bool files_beside_written_ = true;
   bool page_written_ = true;

@@ -31,12 +31,22 @@ class RunMode {
   virtual void Take(ChartOutcome&&) {}
   /// What the mode does after the pass, the lock still held.
   virtual void End(const Settings&, RunOutcome*) {}
+  /// Whether the mode only rehearses a run on a file system that writes nothing (the check):
+  /// it goes on past what would stop a run, which its outcome keeps, and tells in its own
+  /// report what the pass meets.
+  virtual bool Rehearsal() const { return false; }
 };
 
 /// The skeleton, for the station folder `cartella_programma`: reads the settings, takes the
 /// forecast folder's lock and sweeps what killed runs left, sizes every drawer, recognises the
 /// station, then makes the charts `mode` plans on every drawer at once and lets `mode` end.
 /// A lock held by another run for the whole wait, or a measurement folder that cannot be
-/// listed, stops it before any chart, with its error.
+/// listed, stops it before any chart, with its error, kept in the outcome too.
 RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_programma,
                         const MinuteTexts& minuti, RunMode& mode);
+
+/// The forecast folder's lock taken again, as the skeleton takes it, by a mode that let it go
+/// between charts; nullptr when it cannot be had, said with `when_stopped`, what the mode
+/// then gives up.
+std::unique_ptr<FolderLock> retake_lock(const Platform& platform, const Settings& settings,
+                                        const std::string& when_stopped);

@@ -1,6 +1,8 @@
 // The station page of a run, built from its six charts' outcomes after the last of them.
 #include "run/station_page.h"
 
+#include <cassert>
+
 #include "output/archive_page.h"
 #include "output/chart_svg.h"
 #include "output/day_count.h"
@@ -12,8 +14,9 @@
 
 namespace {
 
-// The name of `path` in the publication folder.
+// The name of `path`, a path in the publication folder, in that folder.
 std::string in_publication_folder(const std::string& path, const Settings& settings) {
+  assert(path.starts_with(settings.cartella_gif));
   return path.substr(settings.cartella_gif.size());
 }
 

@@ -45,9 +45,6 @@ bool in_table(const std::vector<WrittenNames>& table, const std::string& path) {
 
 // A drawer of its own for each of three charts drawn at once.
 struct Drawers {
-  explicit Drawers(Diagnostics& diagnostics)
-      : surfaces{RasterSurface(diagnostics), RasterSurface(diagnostics),
-                 RasterSurface(diagnostics)} {}
   RasterSurface surfaces[3];
   GifConverter converters[3];
   std::vector<Drawer> all() {
@@ -66,7 +63,7 @@ TEST(WrittenNames, EveryFileOfARunAndARedrawIsInTheSweepsTable) {
   }
   CurrentDirectory in_station_folder(station.path());
   CapturedDiagnostics diagnostics;
-  Drawers drawers(diagnostics);
+  Drawers drawers;
   RecordingFileSystem files;
   FixedClock clock(2009y / July / 14d);
   const BesideOutputs every_kind{.json = true, .svg = true};

@@ -500,12 +500,13 @@ TEST(Faults, AForecastFolderThatCannotBeOpenedForItsLockStopsTheRun) {
   EXPECT_EQ(fates(station, publication), "KKKKKK");
   EXPECT_EQ(fates(station, archive), "KKKKKK");
   EXPECT_EQ(leftovers(station), std::vector<std::string>{});
+  // The check says it in the run's words, on every picture.
   EXPECT_EQ(check.status, 1);
-  const std::size_t forecast = check.out.find("\nforecast ") + 1;
-  const std::string forecast_line =
-      check.out.substr(forecast, check.out.find('\n', forecast) - forecast);
-  EXPECT_TRUE(forecast_line.starts_with("forecast       \"fc/\"  ")) << check.out;
-  EXPECT_TRUE(forecast_line.ends_with("  cannot be opened to lock it")) << check.out;
+  EXPECT_EQ(check.err, "");
+  EXPECT_NE(check.out.find("\n6      fc/previous_M3000F2_plots/2009198.gif  not written: cannot "
+                           "lock forecast folder fc/: Permission denied\n"),
+            std::string::npos)
+      << check.out;
   EXPECT_TRUE(check.out.ends_with("\na run would write 0 of the twelve pictures\n")) << check.out;
 }
 

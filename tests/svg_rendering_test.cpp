@@ -15,7 +15,6 @@
 #include "chart/raster_surface.h"
 #include "chart/svg_surface.h"
 #include "tests/support/needed_program.h"
-#include "testsupport/captured_diagnostics.h"
 #include "testsupport/day_builder.h"
 #include "testsupport/png_reader.h"
 #include "testsupport/temp_dir.h"
@@ -107,8 +106,7 @@ Box box_above_row(int row, const Pixels& pixels) {
 }
 
 TEST(SvgSurface, RenderedAtTheRastersSizeItsDotsAndLinesFallWithinAPixelOfTheRasters) {
-  CapturedDiagnostics diagnostics;
-  RasterSurface raster(diagnostics);
+  RasterSurface raster;
   SvgSurface vector;
   draw_scaled_chart(raster, quarter_hourly_day());
   draw_scaled_chart(vector, quarter_hourly_day());

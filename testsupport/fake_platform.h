@@ -20,7 +20,7 @@ struct FakePlatform {
   Platform platform() { return {{{surface, converter}}, files, clock, diagnostics}; }
 
   CapturedDiagnostics diagnostics;
-  RasterSurface surface{diagnostics};
+  RasterSurface surface;
   GifConverter converter;
   MemoryFileSystem files;
   FixedClock clock;

@@ -39,11 +39,19 @@ class MemoryFileSystem : public FileSystem {
                  std::string* err) override;
   bool Kill(const std::string& path, std::string* err) override;
   PathKind Kind(const std::string& path) override;
-  bool Lockable(const std::string& folder) override {
-    return !unreadable.contains(folder_named(folder));
+  bool Lockable(const std::string& folder, std::string* err) override {
+    if (!unreadable.contains(folder_named(folder))) return true;
+    *err = "Permission denied";
+    return false;
   }
-  /// Always held: one test runs one run at a time.
-  std::unique_ptr<FolderLock> LockFolder(const std::string&, std::chrono::milliseconds) override {
+  /// Held, but for a folder in `unreadable`, as the real lock fails there: one test runs one
+  /// run at a time.
+  std::unique_ptr<FolderLock> LockFolder(const std::string& folder,
+                                         std::chrono::milliseconds) override {
+    std::string err;
+    if (!Lockable(folder, &err)) {
+      return std::make_unique<FolderLock>(FolderLock::Outcome::failed, err);
+    }
     return std::make_unique<FolderLock>(FolderLock::Outcome::held);
   }
   /// No process is ever killed in memory, so there is nothing left over.
