@@ -22,6 +22,7 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
     return outcome;
   }
   outcome.ChartsBegin(station->famiglia_stazione != 0);
+  mode.Recognised(*station);
 
   const std::vector<ChartJob> jobs = mode.Plan(settings);
   PassGate* gate = mode.Gate(settings, jobs, lock);
