@@ -150,7 +150,7 @@ std::string month_page(const MonthReport& report, const MonthPageLinks& links) {
   const std::string title =
       "M(3000)F2, " + month_station_title(report) + ", " + month_caption(report.values.month);
   XmlWriter html("");
-  start_page(html, {title, kStyle, 0, generator_mark()});
+  start_page(html, {title, kStyle, generator_mark()});
   html.Start("body");
   text_element(html, "h1", title);
   neighbours(html, links);
