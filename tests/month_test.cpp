@@ -286,6 +286,21 @@ TEST_F(Month, ThePageFitsBothWidthsAndEveryLinkResolves) {
   }
 }
 
+// The month's page, with and without a forecast, meets WCAG 2.1 levels A and AA as axe-core
+// checks it, light and dark, on a desktop and on a phone.
+TEST_F(Month, ThePagePassesAxeCoreChecksOfWcag21LevelAA) {
+  ASSERT_EQ(run_program(station, "--month 2010-01 2010-02").status, 0);
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  for (const char* page : {"201001.html", "201002.html"}) {
+    for (const BrowserView view : {BrowserView{1000, 1700, false}, BrowserView{1000, 1700, true},
+                                   BrowserView{360, 2800, false}, BrowserView{360, 2800, true}}) {
+      EXPECT_EQ(wcag_violations(station / (kArchive + page), view), Names{})
+          << page << " at " << view.width << (view.dark ? ", dark" : ", light");
+    }
+  }
+}
+
 // The chart rendered by a program that did not write it: the quartile band between the
 // quartiles, the medians in light red, the forecast in white, each in its class.
 TEST_F(Month, TheChartRendersTheBandTheMediansAndTheForecast) {
