@@ -148,6 +148,18 @@ TEST_F(Month, WritesTheExactTableValuesAndDataOfTheMonthAndNothingElse) {
 
   KURVO_NEEDS_PROGRAM("jsonschema");
   EXPECT_EQ(month_schema_errors({station / (kArchive + "201002.json")}), "");
+  // The schema holds a document to its fields: one without its time scale, with a count
+  // below 0 and a day of 23 hours does not pass.
+  Json wrong = data;
+  wrong.erase("time_scale");
+  wrong["count"][0] = -1;
+  wrong["days"][0]["values"].erase(23);
+  station.write("wrong.json", wrong.dump());
+  const std::string errors = month_schema_errors({station / "wrong.json"});
+  for (const char* error : {"wrong.json: /: 'time_scale' is a required property",
+                            "wrong.json: /count/0: ", "wrong.json: /days/0/values: "}) {
+    EXPECT_NE(errors.find(error), std::string::npos) << error << "\n" << errors;
+  }
 }
 
 TEST_F(Month, WithoutAMonthWritesTheMonthOfYesterdayUT) {
@@ -179,6 +191,10 @@ TEST_F(Month, AMonthWithoutMeasurementsOrForecastHasEmptyRowsAndCountsOfZero) {
   // The range's pages link each other.
   EXPECT_NE(station.read(kArchive + "201004.html").find("href=\"201005.html\""), std::string::npos);
   EXPECT_NE(page.find("href=\"201004.html\""), std::string::npos);
+  KURVO_NEEDS_PROGRAM("jsonschema");
+  EXPECT_EQ(month_schema_errors(
+                {station / (kArchive + "201004.json"), station / (kArchive + "201005.json")}),
+            "");
 }
 
 TEST_F(Month, AnUnrecognisedStationIsWarnedAboutAndGivesNoValues) {
@@ -193,6 +209,8 @@ TEST_F(Month, AnUnrecognisedStationIsWarnedAboutAndGivesNoValues) {
   EXPECT_TRUE(data["station"].is_null());
   EXPECT_EQ(data["count"], Json(std::vector<int>(24, 0)));
   EXPECT_EQ(station.read(kArchive + "201002.txt").substr(0, 23), "station not recognised\n");
+  KURVO_NEEDS_PROGRAM("jsonschema");
+  EXPECT_EQ(month_schema_errors({station / (kArchive + "201002.json")}), "");
 }
 
 TEST_F(Month, BadInputIsAUsageErrorAndWritesNothing) {
