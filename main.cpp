@@ -24,6 +24,7 @@
 #include "run/check.h"
 #include "run/command_line.h"
 #include "run/form1.h"
+#include "run/month.h"
 #include "run/run_metrics.h"
 
 namespace {
@@ -50,9 +51,10 @@ std::unique_ptr<Clock> clock_of(const CommandLine& command_line) {
 }
 
 // As many as the charts drawn at once: the check draws one at a time; a run has six charts,
-// a redraw one a day.
+// a redraw one a day; --month draws none.
 int drawers_wanted(const CommandLine& command_line) {
   if (command_line.check) return 1;
+  if (command_line.month) return 0;
   int charts = kChartsOfRun;
   if (command_line.archive) {
     using std::chrono::sys_days;
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
 
   const BesideOutputs beside{command_line.json, command_line.svg};
   const RunOutcome outcome =
-      command_line.archive
+      command_line.month ? make_months(platform, station_folder, command_line.months)
+      : command_line.archive
           ? redraw_archive(platform, station_folder, beside, *command_line.archive)
           : Form1(platform, station_folder, {beside, command_line.page}).Form_Load();
   bool metrics_written = true;

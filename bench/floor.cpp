@@ -8,10 +8,13 @@
 // five lines of each file found; write, read back and delete the temporary bitmap; write the
 // publication and the archive picture through a temporary file, flushed to disk and renamed.
 // With --archive, for a range of days: the listing once, then per day the same reads and the
-// bitmap, and only the archive picture.
+// bitmap, and only the archive picture. With --month, for a month: the listing once, the
+// month's forecast, the file of minute 00 of each hour of each day, and five files of the
+// sizes of the month's files that the program wrote, flushed and renamed, beside them.
 //
 //   kurvo_bench_floor YYYY-MM-DD
 //   kurvo_bench_floor --archive FROM TO
+//   kurvo_bench_floor --month YYYY-MM
 //   kurvo_bench_floor --list     only the listing of the measurement folder
 #include <dirent.h>
 #include <fcntl.h>
@@ -129,6 +132,32 @@ void chart(int number, chrono::year_month_day day) {
   write_whole(archive, size_of(archive), true);
 }
 
+// The month's files: its forecast and 24 minute-00 files a day read, five files written.
+void month(chrono::year_month month) {
+  const int year = int(month.year());
+  char text[64];
+  std::snprintf(text, sizeof text, "forecast/%02u%04d.txt", unsigned(month.month()), year);
+  read_five_lines(AT_FDCWD, text);
+  const int data = ::open("data", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (data < 0) fail("data");
+  const chrono::sys_days last{month / chrono::last};
+  for (chrono::sys_days day{month / 1}; day <= last; day += chrono::days{1}) {
+    for (int hour = 0; hour < 24; ++hour) {
+      std::snprintf(text, sizeof text, "RM041_%04d%03d%02d0000.TXT", year,
+                    day_of_year(chrono::year_month_day{day}), hour);
+      read_five_lines(data, text);
+    }
+  }
+  ::close(data);
+  // Beside the program's files, not over them: the program writes its page only over a page
+  // of its own.
+  for (const char* extension : {"txt", "csv", "json", "svg", "html"}) {
+    std::snprintf(text, sizeof text, "forecast/previous_M3000F2_plots/%04d%02u.%s", year,
+                  unsigned(month.month()), extension);
+    write_whole(std::string(text) + ".floor", size_of(text), true);
+  }
+}
+
 bool parse_day(const char* text, chrono::sys_days* day) {
   int year = 0;
   unsigned month = 0, day_of_month = 0;
@@ -144,6 +173,14 @@ int main(int argc, char** argv) {
     first_name("data");
     return 0;
   }
+  int year = 0;
+  unsigned month_number = 0;
+  if (argc == 3 && std::strcmp(argv[1], "--month") == 0 &&
+      std::sscanf(argv[2], "%d-%u", &year, &month_number) == 2) {
+    read_station();
+    month(chrono::year{year} / chrono::month{month_number});
+    return 0;
+  }
   chrono::sys_days first{}, last{};
   if (argc == 4 && std::strcmp(argv[1], "--archive") == 0 && parse_day(argv[2], &first) &&
       parse_day(argv[3], &last)) {
@@ -156,7 +193,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 || !parse_day(argv[1], &last)) {
-    std::fprintf(stderr, "usage: kurvo_bench_floor YYYY-MM-DD | --archive FROM TO | --list\n");
+    std::fprintf(stderr,
+                 "usage: kurvo_bench_floor YYYY-MM-DD | --archive FROM TO | --month YYYY-MM | "
+                 "--list\n");
     return 2;
   }
   read_station();

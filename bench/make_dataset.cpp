@@ -10,6 +10,8 @@
 //                                                35,040 files
 //   kurvo_bench_dataset FOLDER YYYY-MM-DD archive  "full", and twenty years of archive
 //                                                  before it: 7,300 days of GIF, SVG and data
+//   kurvo_bench_dataset FOLDER YYYY-MM-DD month  every day of the day's month, one measurement a
+//                                                minute: 44,640 files for 31 days
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -92,14 +94,24 @@ void write_archive(const fs::path& archive, chrono::sys_days first_chart_day) {
 
 }  // namespace
 
+// Every day of `month` at one measurement a minute, and its forecast.
+void write_month(const fs::path& folder, chrono::year_month month) {
+  write_forecast(folder / "forecast", month);
+  const chrono::sys_days last{month / chrono::last};
+  for (chrono::sys_days day{month / 1}; day <= last; day += chrono::days{1}) {
+    write_day(folder / "data", chrono::year_month_day{day});
+  }
+}
+
 int main(int argc, char** argv) {
   int year = 0;
   unsigned month = 0, day = 0;
   const std::string kind = argc == 4 ? argv[3] : "";
   if ((kind != "full" && kind != "empty" && kind != "history" && kind != "year" &&
-       kind != "archive") ||
+       kind != "archive" && kind != "month") ||
       std::sscanf(argv[2], "%d-%u-%u", &year, &month, &day) != 3) {
-    std::cerr << "usage: kurvo_bench_dataset FOLDER YYYY-MM-DD full|empty|history|year|archive\n";
+    std::cerr
+        << "usage: kurvo_bench_dataset FOLDER YYYY-MM-DD full|empty|history|year|archive|month\n";
     return 2;
   }
   const fs::path folder = argv[1];
@@ -108,6 +120,10 @@ int main(int argc, char** argv) {
   }
   write_file(folder / "kurvo_M3000F2.ini", "forecast\nforecast/\ndata\ndata/\nwww\nwww/\n");
 
+  if (kind == "month") {
+    write_month(folder, chrono::year{year} / month);
+    return 0;
+  }
   const chrono::sys_days last{chrono::year{year} / month / day};
   const int days = kind == "year" ? 365 : 6;
   for (int offset = days - 1; offset >= 0; --offset) {

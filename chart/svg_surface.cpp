@@ -3,6 +3,7 @@
 #include "chart/svg_surface.h"
 
 #include <charconv>
+#include <utility>
 
 #include "chart/label_font.h"
 #include "platform/xml_writer.h"
@@ -25,17 +26,29 @@ std::string hundredths(double value) {
 }  // namespace
 
 void SvgSurface::DrawText(Pixel top_left, const std::string& text) {
-  drawing_.push_back(TextElement{top_left, text});
+  drawing_.emplace_back(std::in_place_type<TextElement>, top_left, text);
 }
 
 // A line whose ends fall on one pixel sets no pixel on the raster, and is left out here too.
 void SvgSurface::DrawLine(Pixel from, Pixel to, Colour colour) {
   if (from.column == to.column && from.row == to.row) return;
-  drawing_.push_back(LineElement{from, to, colour});
+  drawing_.emplace_back(std::in_place_type<LineElement>, from, to, colour);
 }
 
 void SvgSurface::DrawDot(Pixel centre, int radius, Colour outline, std::optional<Colour> fill) {
-  drawing_.push_back(CircleElement{centre, radius, outline, fill});
+  drawing_.emplace_back(std::in_place_type<CircleElement>, centre, radius, outline, fill);
+}
+
+void SvgSurface::Group(const char* css_class) {
+  drawing_.emplace_back(std::in_place_type<GroupStart>, css_class);
+}
+
+void SvgSurface::EndGroup() { drawing_.emplace_back(std::in_place_type<GroupEnd>); }
+
+void SvgSurface::Area(const std::vector<std::pair<float, float>>& outline, Colour colour) {
+  std::vector<Pixel>& pixels = outlines_.emplace_back();
+  for (const auto& [x, y] : outline) pixels.push_back(grid().to_pixel(x, y));
+  drawing_.emplace_back(std::in_place_type<AreaElement>, outlines_.size() - 1, colour);
 }
 
 bool SvgSurface::SavePicture(FileSystem&, const std::string&, std::string* err) {
@@ -72,7 +85,7 @@ std::string SvgSurface::Document(const std::string& title, const std::string& de
   xml.Attribute("font-family", kLabelFontFamilies);
   xml.Attribute("font-size", hundredths(kLabelFontPixels));
   for (const Element& element : drawing_) {
-    std::visit([&xml](const auto& e) { write(xml, e); }, element);
+    std::visit([this, &xml](const auto& e) { write(xml, e); }, element);
   }
   return xml.Finish();
 }
@@ -108,3 +121,25 @@ void SvgSurface::write(XmlWriter& xml, const TextElement& text) {
   xml.Text(text.text);
   xml.End();
 }
+
+// Outlined as well as filled, so that an area no wider than a pixel still shows.
+void SvgSurface::write(XmlWriter& xml, const AreaElement& area) const {
+  std::string points;
+  for (const Pixel& pixel : outlines_[area.outline]) {
+    if (!points.empty()) points += ' ';
+    points += centre(pixel.column) + "," + centre(pixel.row);
+  }
+  xml.Start("polygon");
+  xml.Attribute("points", points);
+  xml.Attribute("fill", hex_colour(area.colour));
+  xml.Attribute("stroke", hex_colour(area.colour));
+  xml.Attribute("stroke-linejoin", "round");
+  xml.End();
+}
+
+void SvgSurface::write(XmlWriter& xml, const GroupStart& group) {
+  xml.Start("g");
+  xml.Attribute("class", group.css_class);
+}
+
+void SvgSurface::write(XmlWriter& xml, const GroupEnd&) { xml.FullEnd(); }

@@ -2,8 +2,10 @@
 // document, on the same pixels as the raster's.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,14 @@ class SvgSurface : public GridSurface {
   /// A vector drawing has no bitmap: always false, with the reason in `*err`.
   bool SavePicture(FileSystem& files, const std::string& path, std::string* err) override;
 
+  /// Puts what is drawn from now on, up to `EndGroup`, in a group of the class `css_class`, so
+  /// that a reader of the document can tell the curves apart.
+  void Group(const char* css_class);
+  void EndGroup();
+
+  /// A closed area through the logical points `outline`, filled and outlined in `colour`.
+  void Area(const std::vector<std::pair<float, float>>& outline, Colour colour);
+
   /// The drawing so far as a standalone SVG document of the raster's size, black beneath,
   /// with `title` and `description` as its title and description. Refers to no other file.
   std::string Document(const std::string& title, const std::string& description) const;
@@ -30,7 +40,10 @@ class SvgSurface : public GridSurface {
   void DrawText(Pixel top_left, const std::string& text) override;
   void DrawLine(Pixel from, Pixel to, Colour colour) override;
   void DrawDot(Pixel centre, int radius, Colour outline, std::optional<Colour> fill) override;
-  void Clear() override { drawing_.clear(); }
+  void Clear() override {
+    drawing_.clear();
+    outlines_.clear();
+  }
 
   struct LineElement {
     Pixel from;
@@ -47,11 +60,24 @@ class SvgSurface : public GridSurface {
     Pixel top_left;
     std::string text;
   };
-  using Element = std::variant<LineElement, CircleElement, TextElement>;
+  struct AreaElement {
+    std::size_t outline;  // its entry in outlines_
+    Colour colour;
+  };
+  struct GroupStart {
+    const char* css_class;
+  };
+  struct GroupEnd {};
+  using Element =
+      std::variant<LineElement, CircleElement, TextElement, AreaElement, GroupStart, GroupEnd>;
 
   static void write(XmlWriter& xml, const LineElement& line);
   static void write(XmlWriter& xml, const CircleElement& circle);
   static void write(XmlWriter& xml, const TextElement& text);
+  void write(XmlWriter& xml, const AreaElement& area) const;
+  static void write(XmlWriter& xml, const GroupStart& group);
+  static void write(XmlWriter& xml, const GroupEnd& group);
 
   std::vector<Element> drawing_;
+  std::vector<std::vector<Pixel>> outlines_;
 };

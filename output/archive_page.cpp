@@ -70,7 +70,8 @@ std::string month_caption(year_month month) { return spoken_month(month / std::c
 // newest, in which a day without a GIF is shown as one.
 class Calendar {
  public:
-  explicit Calendar(const std::vector<ArchivedDay>& archived) : archived_(archived) {}
+  Calendar(const std::vector<ArchivedDay>& archived, const std::set<year_month>& month_pages)
+      : archived_(archived), month_pages_(month_pages) {}
 
   // The months that hold an archived day, newest first, each year in a section: however
   // far apart the oldest and the newest day lie, the page grows with the archive alone.
@@ -101,7 +102,14 @@ class Calendar {
 
   void month_table(XmlWriter& html, year_month month) const {
     html.Start("table");
-    text_element(html, "caption", month_caption(month));
+    if (month_pages_.contains(month)) {
+      html.Start("caption");
+      link(html, month_file_name(month, MonthFileKind::html),
+           month_caption(month) + ", the month's table and page");
+      html.FullEnd();
+    } else {
+      text_element(html, "caption", month_caption(month));
+    }
     html.Start("thead");
     html.Start("tr");
     for (const char* weekday : kWeekdays) text_element(html, "th", weekday);
@@ -168,6 +176,7 @@ class Calendar {
   }
 
   const std::vector<ArchivedDay>& archived_;
+  const std::set<year_month>& month_pages_;
 };
 
 // The program and a digest of what the page shows, which the page carries in its head so that
@@ -181,6 +190,9 @@ std::string generator(const ArchivePageContent& content) {
     shown.append(reinterpret_cast<const char*>(&number), sizeof number);
     shown +=
         static_cast<char>((day.gif ? kGif : 0U) | (day.svg ? kSvg : 0U) | (day.json ? kJson : 0U));
+  }
+  for (const year_month month : content.month_pages) {
+    shown += month_file_name(month, MonthFileKind::html);
   }
   char digest[24];
   std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(shown));
@@ -204,6 +216,7 @@ std::string span_sentence(const std::vector<ArchivedDay>& archived) {
 
 // Four bytes a file, so that years of archive take little more memory than their listing.
 void ArchivedDays::Add(std::string_view name) {
+  if (const auto month = parse_month_page_name(name)) month_pages_.insert(*month);
   if (const auto file = parse_archive_name(name)) {
     files_.push_back(static_cast<std::uint32_t>((file->day - kFirstArchivable).count()) << 3 |
                      kind_bit(file->kind));
@@ -242,7 +255,7 @@ std::string archive_page(const ArchivePageContent& content) {
     text_element(html, "p", "No day is archived yet.");
   } else {
     text_element(html, "p", span_sentence(content.days));
-    Calendar(content.days).months(html);
+    Calendar(content.days, content.month_pages).months(html);
   }
   html.FullEnd();
   return html.Finish();
@@ -273,7 +286,7 @@ bool update_archive_page(FileSystem& files, const std::string& cartella_previsio
     *err = "cannot list its folder: " + *err;
     return false;
   }
-  ArchivePageContent content{station, archived.Days(), std::nullopt};
+  ArchivePageContent content{station, archived.Days(), std::nullopt, archived.MonthPages()};
   if (linked) content.station_page = kStationPageFromArchivePage;
   const std::string path = archive_page_file(cartella_previsioni);
   if (archive_page_current(files, path, content)) return true;

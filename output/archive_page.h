@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,12 @@ class ArchivedDays {
   void Add(std::string_view name);
   /// Every day with a file, oldest first.
   std::vector<ArchivedDay> Days() const;
+  /// The months whose page "YYYYMM.html" the listing holds.
+  const std::set<std::chrono::year_month>& MonthPages() const { return month_pages_; }
 
  private:
   std::vector<std::uint32_t> files_;  // each file as its day since 1900 above its kind's bit
+  std::set<std::chrono::year_month> month_pages_;
 };
 
 /// What the archive page shows.
@@ -46,6 +50,8 @@ struct ArchivePageContent {
   /// The station page's address relative to the archive page, when it can be reached from
   /// it.
   std::optional<std::string> station_page;
+  /// The months that have a page in the archive folder, which their headings link.
+  std::set<std::chrono::year_month> month_pages;
 };
 
 /// The page as an HTML document: the station, the span of archived days, and the months
@@ -53,7 +59,8 @@ struct ArchivePageContent {
 /// from Monday; each day from the oldest to the newest links its GIF, SVG and data where
 /// the archive holds them, and one without a GIF says "no picture"; the other days of those
 /// months show their numbers alone. It looks as the station page does, in dark and light
-/// mode and on narrow screens, and refers to no file but the archive's own and the station
+/// mode and on narrow screens; a month's heading links its page where it has one. It refers to
+/// no file but the archive's own and the station
 /// page. Its head names the program and a digest of `content`.
 std::string archive_page(const ArchivePageContent& content);
 

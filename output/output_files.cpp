@@ -20,6 +20,25 @@ const std::string kArchivePage = "index.html"s;    // in the archive folder
 // An archive file's name without its extension: four-digit year and three-digit day of year.
 constexpr std::size_t kArchiveDayLength = 7;
 const std::string kDayOfYearPattern = "[0-9][0-9][0-9][0-9][0-9][0-9][0-9]"s;
+// A month's files: four-digit year and two-digit month.
+constexpr std::size_t kMonthNameLength = 6;
+const std::string kMonthPattern = "[0-9][0-9][0-9][0-9][01][0-9]"s;
+
+const char* month_extension(MonthFileKind kind) {
+  switch (kind) {
+    case MonthFileKind::txt:
+      return ".txt";
+    case MonthFileKind::csv:
+      return ".csv";
+    case MonthFileKind::json:
+      return ".json";
+    case MonthFileKind::svg:
+      return ".svg";
+    case MonthFileKind::html:
+      return ".html";
+  }
+  return "";
+}
 
 std::string picture(const std::string& name) { return name + extension(ChartFileKind::gif); }
 
@@ -115,6 +134,24 @@ std::optional<ArchiveFile> parse_archive_name(std::string_view name) {
   return ArchiveFile{*day, *kind};
 }
 
+std::string month_file_name(std::chrono::year_month month, MonthFileKind kind) {
+  return zero_padded(static_cast<int>(month.year()), 4) +
+         zero_padded(static_cast<unsigned>(month.month()), 2) + month_extension(kind);
+}
+
+std::optional<std::chrono::year_month> parse_month_page_name(std::string_view name) {
+  const std::string_view stem = name.substr(0, kMonthNameLength);
+  if (stem.size() != kMonthNameLength || !all_digits(stem) ||
+      name.substr(kMonthNameLength) != month_extension(MonthFileKind::html)) {
+    return std::nullopt;
+  }
+  const std::chrono::year_month month{
+      std::chrono::year{number(stem.substr(0, 4))},
+      std::chrono::month{static_cast<unsigned>(number(stem.substr(4)))}};
+  if (!month.ok() || month.year() < kFirstDay.year()) return std::nullopt;
+  return month;
+}
+
 std::string archive_page_file(const std::string& cartella_previsioni) {
   return archive_folder(cartella_previsioni) + kArchivePage;
 }
@@ -126,6 +163,9 @@ std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsi
   for (const ChartFileKind kind : kChartFileKinds) {
     publication.kept.push_back(kPublicationPicture + "[1-6]" + extension(kind));
     archive.kept.push_back(kDayOfYearPattern + extension(kind));
+  }
+  for (const MonthFileKind kind : kMonthFileKinds) {
+    archive.kept.push_back(kMonthPattern + month_extension(kind));
   }
   return {publication, archive, {cartella_previsioni, {}, bitmap_patterns()}};
 }

@@ -63,7 +63,22 @@ std::optional<ArchiveFile> parse_archive_name(std::string_view name);
 /// The archive page in the archive folder.
 std::string archive_page_file(const std::string& cartella_previsioni);
 
-/// Every name a run or a redraw writes in the publication, forecast and archive folders. A
+/// The kinds of file of a month in the archive folder: its table, CSV, JSON, chart and page.
+enum class MonthFileKind { txt, csv, json, svg, html };
+
+/// Every kind, the table first.
+inline constexpr MonthFileKind kMonthFileKinds[] = {MonthFileKind::txt, MonthFileKind::csv,
+                                                    MonthFileKind::json, MonthFileKind::svg,
+                                                    MonthFileKind::html};
+
+/// The name of the month's file of `kind` in the archive folder: "200907.txt" for July 2009.
+std::string month_file_name(std::chrono::year_month month, MonthFileKind kind);
+
+/// The month whose page `name` is ("200907.html"): a month from 1900 on; nullopt for any other
+/// name.
+std::optional<std::chrono::year_month> parse_month_page_name(std::string_view name);
+
+/// Every name a run, a redraw or --month writes in the publication, forecast and archive folders. A
 /// process killed while it writes one leaves a temporary file, or a bitmap, that the next run
 /// recognises from this table alone.
 std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsioni,

@@ -31,6 +31,17 @@ TEST(OutputFiles, OtherNamesOfTheArchiveFolderAreNoArchiveFiles) {
   }
 }
 
+TEST(OutputFiles, AMonthsFilesAreNamedByYearAndMonthAndItsPageIsReadBack) {
+  EXPECT_EQ(month_file_name(2009y / July, MonthFileKind::txt), "200907.txt");
+  EXPECT_EQ(month_file_name(1900y / January, MonthFileKind::html), "190001.html");
+  EXPECT_EQ(parse_month_page_name("200907.html"), 2009y / July);
+  EXPECT_EQ(parse_month_page_name("999912.html"), 9999y / December);
+  for (const char* name : {"200913.html", "200900.html", "189912.html", "200907.txt", "20097.html",
+                           "2009071.html", "200907.html.tmp", "2009184.html", "index.html"}) {
+    EXPECT_EQ(parse_month_page_name(name), std::nullopt) << name;
+  }
+}
+
 TEST(OutputFiles, TheFilesBesideAPictureTakeItsNameAndTheirExtension) {
   EXPECT_EQ(beside("www/plotM3.gif", ChartFileKind::json), "www/plotM3.json");
   EXPECT_EQ(beside("fc/previous_M3000F2_plots/2026184.gif", ChartFileKind::svg),

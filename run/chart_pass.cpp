@@ -21,15 +21,15 @@ DayToRead day_to_read(const ChartJob& job, const Settings& settings) {
           job.day.giorno_anno,          job.day.data_grafico,   job.day.date};
 }
 
-std::string why_not_recognised(const ChartWorkshop& workshop) {
-  if (workshop.station.primo_file.empty()) {
-    return "measurement folder " + measurement_folder_shown(workshop.settings) + " holds no file";
-  }
-  return "no known station name begins the first line of " + workshop.settings.cartella_dati +
-         workshop.station.primo_file;
-}
-
 }  // namespace
+
+std::string why_not_recognised(const Settings& settings, const Station& station) {
+  if (station.primo_file.empty()) {
+    return "measurement folder " + measurement_folder_shown(settings) + " holds no file";
+  }
+  return "no known station name begins the first line of " + settings.cartella_dati +
+         station.primo_file;
+}
 
 ChartOutcome make_chart(const ChartJob& job, ChartWorkshop& workshop) {
   DayData day = read_day(workshop.files, day_to_read(job, workshop.settings), workshop.station,
@@ -192,8 +192,10 @@ void PassReporter::Finished(const ChartOutcome& outcome, const ChartWorkshop& wo
                                  day.file_previsioni + " have no forecast curve");
   }
   if (workshop.station.famiglia_stazione == 0) {
-    diagnostics_.WarningOnce("station", "station not recognised: " + why_not_recognised(workshop) +
-                                            "; no measured values are drawn");
+    diagnostics_.WarningOnce(
+        "station",
+        "station not recognised: " + why_not_recognised(workshop.settings, workshop.station) +
+            "; no measured values are drawn");
   }
   report_unwritten(outcome.report.unwritten);
   if (!outcome.report.bitmap_left.empty()) {

@@ -80,6 +80,10 @@ class PassGate {
   virtual bool Between(int next) = 0;
 };
 
+/// Why `station` was not recognised from the measurement folder of `settings`, as the
+/// warnings say it.
+std::string why_not_recognised(const Settings& settings, const Station& station);
+
 /// Makes the chart of `job`: reads its day, draws it, exports it, clears the surface and
 /// writes the files asked for beside the pictures written.
 ChartOutcome make_chart(const ChartJob& job, ChartWorkshop& workshop);

@@ -21,6 +21,7 @@ enum OptionId : int {
   kCheck = 256,
   kDate,
   kArchive,
+  kMonth,
   kJson,
   kSvg,
   kPage,
@@ -34,6 +35,7 @@ const option kOptions[] = {
     {"check", no_argument, nullptr, kCheck},
     {"date", required_argument, nullptr, kDate},
     {"archive", required_argument, nullptr, kArchive},
+    {"month", no_argument, nullptr, kMonth},
     {"json", no_argument, nullptr, kJson},
     {"svg", no_argument, nullptr, kSvg},
     {"page", no_argument, nullptr, kPage},
@@ -54,6 +56,9 @@ constexpr std::string_view kHelpText =
     "      --date YYYY-MM-DD  take that day as today: draw the six days ending on it\n"
     "      --archive FROM TO  draw only the archive pictures of the days FROM to TO\n"
     "                           (YYYY-MM-DD, both included); publish nothing\n"
+    "      --month [FROM [TO]]  write the table, CSV, JSON, chart and page of each\n"
+    "                           month FROM to TO (YYYY-MM), or FROM alone, or the\n"
+    "                           month of yesterday (UT), in the archive folder\n"
     "      --check            write nothing; report what a run (or --archive) would\n"
     "                           find and write\n"
     "      --json             write the plotted data as a .json file beside each GIF\n"
@@ -80,7 +85,7 @@ constexpr std::string_view kHelpText =
     "    would find a month of its charts without a readable forecast file; or\n"
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
-    "    date or range; nothing is drawn\n"
+    "    date, month or range; nothing is drawn\n"
     "\n"
     "Report bugs to: maintainers@kurvo-m3000f2.org\n";
 
@@ -166,6 +171,54 @@ bool read_archive(std::vector<char*>& arguments, CommandLine* command_line, std:
   return true;
 }
 
+// A month of --month: YYYY-MM, a month whose days a chart can show.
+bool read_month(const char* text, std::chrono::year_month* month, std::string* problem) {
+  const std::string given = text;
+  const auto first = parse_date(given + "-01");
+  if (given.size() != 7 || !first) {
+    *problem = "invalid month '" + given + "' for --month (expected YYYY-MM, from " +
+               format_date(kFirstDay).substr(0, 7) + " on)";
+    return false;
+  }
+  *month = first->year() / first->month();
+  return true;
+}
+
+// --month takes up to two months, FROM and TO, as the elements of the command line that
+// follow it and are no options.
+bool read_months(std::vector<char*>& arguments, CommandLine* command_line, std::string* problem) {
+  command_line->month = true;
+  std::vector<const char*> texts;
+  while (texts.size() < 2 && arguments[static_cast<std::size_t>(optind)] != nullptr &&
+         arguments[static_cast<std::size_t>(optind)][0] != '-') {
+    texts.push_back(arguments[static_cast<std::size_t>(optind++)]);
+  }
+  if (texts.empty()) return true;
+  MonthRange range{};
+  if (!read_month(texts.front(), &range.from, problem) ||
+      !read_month(texts.back(), &range.to, problem)) {
+    return false;
+  }
+  if (range.from > range.to) {
+    *problem = "invalid range for --month: FROM '" + std::string(texts.front()) +
+               "' is after TO '" + texts.back() + "'";
+    return false;
+  }
+  command_line->months = range;
+  return true;
+}
+
+// --month makes files of its own: it takes no day, draws no chart and is no check.
+std::string month_clash(const CommandLine& command_line) {
+  if (!command_line.month) return "";
+  const char* other = command_line.date      ? "--date"
+                      : command_line.archive ? "--archive"
+                      : command_line.check   ? "--check"
+                                             : nullptr;
+  if (other == nullptr) return "";
+  return "options '--month' and '" + std::string(other) + "' cannot be used together";
+}
+
 // A count of charts drawn at once: digits only, 1 to the most drawers.
 bool read_jobs(const char* text, CommandLine* command_line, std::string* problem) {
   const std::string_view digits = text;
@@ -198,6 +251,8 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
       return read_date(optarg, kDate, &*command_line->date, problem);
     case kArchive:
       return read_archive(arguments, command_line, problem);
+    case kMonth:
+      return read_months(arguments, command_line, problem);
     case kJson:
       command_line->json = true;
       return true;
@@ -247,6 +302,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
     }
     apply_option(id, arguments, &command_line, &problem);
   }
+  if (problem.empty()) problem = month_clash(command_line);
   if (problem.empty() && optind < argc) {
     problem = "extra operand '" + std::string(arguments[static_cast<std::size_t>(optind)]) + "'";
   }

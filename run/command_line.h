@@ -15,12 +15,22 @@ struct DayRange {
   std::chrono::year_month_day to;
 };
 
+/// The months from `from` to `to`, both included; `from` is never after `to`.
+struct MonthRange {
+  std::chrono::year_month from;
+  std::chrono::year_month to;
+};
+
 /// What the command line asks for.
 struct CommandLine {
   /// The day to take as today; nullopt for the machine's date.
   std::optional<std::chrono::year_month_day> date;
   /// The days whose archive pictures are to be drawn, instead of the six days up to today.
   std::optional<DayRange> archive;
+  /// --month: make the files of months instead of drawing charts; `months` the months given,
+  /// nullopt for the month that holds yesterday (UT).
+  bool month = false;
+  std::optional<MonthRange> months;
   /// Report what a run would find and write nothing.
   bool check = false;
   /// Write the plotted data as a .json file beside every GIF.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -83,6 +84,32 @@ TEST(CommandLine, ArchiveTakesTwoDatesFromTheCommandLineAndCheckAcceptsThem) {
   const Parsed one_day = parse({"--archive", "2009-07-17", "2009-07-17"});
   ASSERT_TRUE(one_day.command_line.archive);
   EXPECT_EQ(one_day.command_line.archive->from, one_day.command_line.archive->to);
+}
+
+TEST(CommandLine, MonthTakesNoneOneOrTwoMonthsBeforeOtherOptions) {
+  struct Row {
+    std::vector<const char*> arguments;
+    std::optional<MonthRange> months;
+  };
+  const Row rows[] = {
+      {{"--month"}, std::nullopt},
+      {{"--month", "--metrics", "-"}, std::nullopt},
+      {{"--mon", "2009-07"}, MonthRange{2009y / July, 2009y / July}},
+      {{"--month", "2008-11", "2009-02", "--metrics", "-"},
+       MonthRange{2008y / November, 2009y / February}},
+      {{"--month", "1900-01", "9999-12"}, MonthRange{1900y / January, 9999y / December}},
+  };
+  for (const Row& row : rows) {
+    const Parsed parsed = parse(row.arguments);
+    const CommandLine& c = parsed.command_line;
+    EXPECT_FALSE(c.exit_status) << parsed.err;
+    EXPECT_TRUE(c.month);
+    ASSERT_EQ(c.months.has_value(), row.months.has_value()) << row.arguments.size();
+    if (row.months) {
+      EXPECT_EQ(c.months->from, row.months->from);
+      EXPECT_EQ(c.months->to, row.months->to);
+    }
+  }
 }
 
 TEST(CommandLine, HelpOrVersionEndsAtOnceWithoutLookingFurther) {

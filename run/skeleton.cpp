@@ -68,6 +68,7 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
   outcome.Stopped(stops);
   const Station recognised = station.value_or(Station{});
   outcome.ChartsBegin(recognised);
+  mode.Recognised(recognised);
 
   const std::vector<ChartJob> jobs = mode.Plan(settings);
   PassGate* gate = mode.Gate(settings, jobs, lock);

@@ -17,6 +17,8 @@ class RunMode {
   virtual ~RunMode() = default;
   /// The outcome before anything is done: the pictures the mode is to write.
   virtual RunOutcome Begin() const = 0;
+  /// The station the run recognised from the measurement folder's one listing, before the plan.
+  virtual void Recognised(const Station&) {}
   /// The charts to make, planned once the run holds its lock and knows its station.
   virtual std::vector<ChartJob> Plan(const Settings& settings) = 0;
   /// The gate of the pass, which then holds the run's `lock` (moved from it); nullptr for a

@@ -12,6 +12,7 @@
 #include "output/output_files.h"
 #include "run/archive.h"
 #include "run/form1.h"
+#include "run/month.h"
 #include "testsupport/captured_diagnostics.h"
 #include "testsupport/temp_dir.h"
 
@@ -53,7 +54,7 @@ struct Drawers {
   }
 };
 
-TEST(WrittenNames, EveryFileOfARunAndARedrawIsInTheSweepsTable) {
+TEST(WrittenNames, EveryFileOfARunARedrawAndTheMonthsIsInTheSweepsTable) {
   TempDir station;
   make_station_folder(station);
   station.write("fc/072009.txt", "\n\n 3.20 3.10 3.05 3.00 2.95 2.90 2.95 3.00 3.05 3.10\n");
@@ -73,13 +74,17 @@ TEST(WrittenNames, EveryFileOfARunAndARedrawIsInTheSweepsTable) {
       .Form_Load();
   redraw_archive(Platform{drawers.all(), files, clock, diagnostics}, station.path(), every_kind,
                  {2009y / July / 1d, 2009y / July / 14d});
+  make_months(Platform{{}, files, clock, diagnostics}, station.path(),
+              MonthRange{2009y / June, 2009y / July});
 
   const std::vector<WrittenNames> table = files_a_run_writes("fc/", "www/");
   for (const std::string& path : files.written) EXPECT_TRUE(in_table(table, path)) << path;
   for (const char* expected :
        {"fc/grafico1.bmp", "fc/grafico0.bmp", "fc/grafico0-3.bmp", "www/plotM6.svg",
         "www/index.html", "fc/previous_M3000F2_plots/index.html",
-        "fc/previous_M3000F2_plots/2009182.json"}) {
+        "fc/previous_M3000F2_plots/2009182.json", "fc/previous_M3000F2_plots/200906.txt",
+        "fc/previous_M3000F2_plots/200907.csv", "fc/previous_M3000F2_plots/200907.json",
+        "fc/previous_M3000F2_plots/200907.svg", "fc/previous_M3000F2_plots/200907.html"}) {
     EXPECT_TRUE(files.written.contains(expected)) << expected;
   }
 }

@@ -116,8 +116,9 @@ TEST_F(Program, HelpStartsWithTheUsageKeepsWithin79ColumnsAndEndsWithWhereToRepo
   EXPECT_TRUE(outcome.out.starts_with("Usage: kurvo_M3000F2 [OPTION]...\n")) << outcome.out;
   std::istringstream lines(outcome.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
-  for (const char* option : {"--date YYYY-MM-DD", "--archive FROM TO", "--check", "--json", "--svg",
-                             "--page", "--metrics FILE", "--jobs N", "--version"}) {
+  for (const char* option :
+       {"--date YYYY-MM-DD", "--archive FROM TO", "--check", "--json", "--svg", "--page",
+        "--metrics FILE", "--jobs N", "--month [FROM [TO]]", "--version"}) {
     EXPECT_NE(outcome.out.find("\n      " + std::string(option) + " "), std::string::npos)
         << option;
   }

@@ -10,5 +10,9 @@
 /// through every file is an error too.
 std::string chart_day_schema_errors(const std::vector<std::string>& files);
 
+/// The errors of the JSON `files` against doc/month.schema.json, as `chart_day_schema_errors`
+/// gives them.
+std::string month_schema_errors(const std::vector<std::string>& files);
+
 /// The files whose names end in ".json" in `folder` and its subfolders, sorted.
 std::vector<std::string> json_files_in(const std::string& folder);
