@@ -63,8 +63,8 @@ std::optional<ArchiveFile> parse_archive_name(std::string_view name);
 /// The archive page in the archive folder.
 std::string archive_page_file(const std::string& cartella_previsioni);
 
-/// Every name a run or a redraw writes in the publication, forecast and archive folders. A
-/// process killed while it writes one leaves a temporary file, or a bitmap, that the next run
-/// recognises from this table alone.
+/// Every name a run, a redraw or --make-forecast writes in the publication, forecast and
+/// archive folders. A process killed while it writes one leaves a temporary file, or a bitmap,
+/// that the next run recognises from this table alone.
 std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsioni,
                                              const std::string& cartella_gif);

@@ -1,0 +1,43 @@
+// The forecast files the program makes itself: their text, and the mark on their first line.
+#include "chart/forecast_text.h"
+
+#include <cstdio>
+
+std::string forecast_mark(std::chrono::year_month month) {
+  char text[64];
+  std::snprintf(text, sizeof text, "M(3000)F2 forecast for %04d-%02u made by kurvo_M3000F2",
+                static_cast<int>(month.year()), static_cast<unsigned>(month.month()));
+  return text;
+}
+
+// The mark is followed by the source, or ends the line.
+bool made_by_program(const std::string& first_line, std::chrono::year_month month) {
+  const std::string mark = forecast_mark(month);
+  return first_line.starts_with(mark) &&
+         (first_line.size() == mark.size() || first_line[mark.size()] == ' ');
+}
+
+std::optional<int> hour_out_of_range(const std::array<long, 24>& values) {
+  for (int hour = 0; hour < 24; ++hour) {
+    if (values[hour] < 0 || values[hour] > kHighestForecastValue) return hour;
+  }
+  return std::nullopt;
+}
+
+// The hours line lines each hour up with the last column of its value's field, as the
+// forecasts of the stations do.
+std::string forecast_text(std::chrono::year_month month, const std::string& source,
+                          const std::array<long, 24>& values) {
+  std::string text = forecast_mark(month) + source + "\n";
+  char field[48];
+  for (int hour = 0; hour < 24; ++hour) {
+    std::snprintf(field, sizeof field, "%5d", hour);
+    text += field;
+  }
+  text += "\n";
+  for (const long value : values) {
+    std::snprintf(field, sizeof field, " %ld.%02ld", value / 100, value % 100);
+    text += field;
+  }
+  return text + "\n";
+}

@@ -1,0 +1,27 @@
+// The forecast files the program makes itself: their text, and the mark on their first line by
+// which it knows them.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+/// The first words of the first line of the forecast file of `month` that the program makes:
+/// "M(3000)F2 forecast for 2026-08 made by kurvo_M3000F2".
+std::string forecast_mark(std::chrono::year_month month);
+
+/// Whether `first_line` is that of a forecast file of `month` the program made.
+bool made_by_program(const std::string& first_line, std::chrono::year_month month);
+
+/// The highest value a forecast field " d.dd" holds, in hundredths.
+inline constexpr long kHighestForecastValue = 999;
+
+/// The first hour (0 to 23) whose value, in hundredths, a field " d.dd" cannot hold (below 0
+/// or above 9.99); nullopt when all fit.
+std::optional<int> hour_out_of_range(const std::array<long, 24>& values);
+
+/// The whole forecast file of `month`: the mark followed by `source` (" from …"), the hours 0 to
+/// 23, and the 24 values (hundredths, each fitting) as fields " d.dd".
+std::string forecast_text(std::chrono::year_month month, const std::string& source,
+                          const std::array<long, 24>& values);

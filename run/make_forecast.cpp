@@ -1,0 +1,144 @@
+// --make-forecast: a month's forecast file made by the program, on the skeleton of every mode.
+#include "run/make_forecast.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "chart/day_data.h"
+#include "chart/forecast_text.h"
+#include "platform/text_ops.h"
+#include "run/skeleton.h"
+
+namespace {
+
+// A coefficient file is about 45 kB, well within the budget of every file the program reads.
+constexpr std::size_t kLargestCoefficientFile = TextFile::kReadBudget;
+
+constexpr const char* kNothingWritten = "; no forecast is written";
+
+std::string two_decimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// A number as short as it reads: "80", "80.5", "56".
+std::string plain(double value) {
+  std::string text = two_decimals(value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// " from the ITU-R P.1239 maps, R12 80 (56 on the maps' scale), 41.90 N 12.50 E, dip 57.6"
+std::string maps_source(const ForecastRequest& request) {
+  const MapPlace& place = request.place;
+  char dip[32];
+  std::snprintf(dip, sizeof dip, "%.1f", place.dip);
+  return " from the ITU-R P.1239 maps, R12 " + plain(request.r12) + " (" +
+         plain(maps_sunspot_number(request.r12)) + " on the maps' scale), " +
+         two_decimals(std::abs(place.latitude)) + (place.latitude < 0 ? " S " : " N ") +
+         two_decimals(std::abs(place.longitude)) + (place.longitude < 0 ? " W" : " E") + ", dip " +
+         dip;
+}
+
+// What the forecast file of the month holds now: nothing, or a file the program made, may be
+// replaced; a file it cannot read is never taken for one of its own.
+bool may_write(FileSystem& files, const std::string& path, std::chrono::year_month month,
+               Diagnostics& diagnostics) {
+  if (files.Kind(path) == PathKind::missing) return true;
+  std::string err;
+  const std::unique_ptr<TextFile> file = files.Open(path, &err);
+  if (!file) {
+    diagnostics.Error("cannot read forecast file " + path + ": " + err + "; it is left as it is" +
+                      kNothingWritten);
+    return false;
+  }
+  std::string first_line;
+  if (file->ReadLine(&first_line) && made_by_program(first_line, month)) return true;
+  diagnostics.Error("forecast file " + path +
+                    " was not made by kurvo_M3000F2; it is left as it is" + kNothingWritten);
+  return false;
+}
+
+// The month's hourly values from the maps, in hundredths; nullopt, with the error given, when
+// the coefficient file cannot be read or is no map.
+std::optional<std::array<long, 24>> from_maps(FileSystem& files, const ForecastRequest& request,
+                                              Diagnostics& diagnostics) {
+  const std::string path = coefficient_file_of(request.coefficients, request.month.month());
+  std::string text;
+  std::string err;
+  if (!files.ReadFile(path, kLargestCoefficientFile, &text, &err)) {
+    diagnostics.Error("cannot read coefficient file " + path + ": " + err + kNothingWritten);
+    return std::nullopt;
+  }
+  const std::optional<M3000F2Map> map = parse_coefficients(text, &err);
+  if (!map) {
+    diagnostics.Error("coefficient file " + path + " is no map of M(3000)F2: " + err +
+                      kNothingWritten);
+    return std::nullopt;
+  }
+  std::array<long, 24> values{};
+  const std::array<double, 24> curve = evaluate_map(*map, request.r12, request.place);
+  for (int hour = 0; hour < 24; ++hour) values[hour] = hundredths(curve[hour]);
+  return values;
+}
+
+// The mode: no chart, and the forecast file written at the end, under the run's lock.
+class MakeForecast : public RunMode {
+ public:
+  MakeForecast(const Platform& platform, const ForecastRequest& request)
+      : platform_(platform), request_(request) {}
+
+  RunOutcome Begin() const override { return RunOutcome(0, false); }
+  std::vector<ChartJob> Plan(const Settings&) override { return {}; }
+  void End(const Settings& settings, RunOutcome* outcome) override {
+    outcome->ForecastWritten(write(settings));
+  }
+
+ private:
+  bool write(const Settings& settings) {
+    const std::string path =
+        forecast_file_of(settings.cartella_previsioni, month_key(request_.month));
+    if (!may_write(platform_.files, path, request_.month, platform_.diagnostics)) return false;
+    const std::optional<std::array<long, 24>> values =
+        from_maps(platform_.files, request_, platform_.diagnostics);
+    if (!values) return false;
+    if (const std::optional<int> hour = hour_out_of_range(*values)) {
+      platform_.diagnostics.Error(
+          "the forecast for " + zero_padded(static_cast<unsigned>(*hour), 2) + " UT would be " +
+          two_decimals(static_cast<double>((*values)[*hour]) / 100) +
+          ", outside 0.00 to 9.99, which its field cannot hold" + kNothingWritten);
+      return false;
+    }
+    const std::string text = forecast_text(request_.month, maps_source(request_), *values);
+    std::string err;
+    if (!platform_.files.WriteFile(path, text.data(), text.size(), Durability::kFlushed, &err)) {
+      platform_.diagnostics.Error("cannot write forecast file " + path + ": " + err);
+      return false;
+    }
+    return true;
+  }
+
+  const Platform& platform_;
+  const ForecastRequest& request_;
+};
+
+}  // namespace
+
+std::string month_key(std::chrono::year_month month) {
+  return zero_padded(static_cast<unsigned>(month.month()), 2) +
+         std::to_string(static_cast<int>(month.year()));
+}
+
+std::string coefficient_file_of(const std::string& coefficients, std::chrono::month month) {
+  const std::string folder = coefficients.ends_with('/') ? coefficients : coefficients + "/";
+  return folder + "ccir" + std::to_string(static_cast<unsigned>(month) + 10) + ".asc";
+}
+
+RunOutcome make_forecast(const Platform& platform, const std::string& station_folder,
+                         const ForecastRequest& request) {
+  MakeForecast mode(platform, request);
+  return run_skeleton(platform, station_folder, minute_texts(), mode);
+}
