@@ -22,15 +22,9 @@ std::int16_t valore_campo(const std::string& riga_previsione, int k) {
   return to_integer(Val(testo)).value_or(0);
 }
 
-// Each read replaces the buffer and a read past the end keeps it, so a short file has its
-// last line taken as the value line.
 void read_forecast(FileSystem& files, const DayToRead& day, DayData* data) {
   data->forecast_file = forecast_file_of(day.cartella_previsioni, day.file_previsioni);
-  std::unique_ptr<TextFile> file = files.Open(data->forecast_file, &data->forecast_error);
-  if (!file) return;
-  std::string riga_previsione;
-  for (int riga = 1; riga <= 3; ++riga) file->ReadLine(&riga_previsione);
-  data->valori_previsione = parse_forecast_line(riga_previsione);
+  data->valori_previsione = read_forecast_file(files, data->forecast_file, &data->forecast_error);
 }
 
 // The value stands on line 5; a file without a fifth line holds no measurement.
@@ -79,6 +73,18 @@ MinuteTexts minute_texts() {
 std::string forecast_file_of(const std::string& cartella_previsioni,
                              const std::string& file_previsioni) {
   return cartella_previsioni + file_previsioni + ".txt";
+}
+
+// Each read replaces the buffer and a read past the end keeps it, so a short file has its
+// last line taken as the value line.
+std::optional<std::array<std::int16_t, 24>> read_forecast_file(FileSystem& files,
+                                                               const std::string& path,
+                                                               std::string* err) {
+  std::unique_ptr<TextFile> file = files.Open(path, err);
+  if (!file) return std::nullopt;
+  std::string riga_previsione;
+  for (int riga = 1; riga <= 3; ++riga) file->ReadLine(&riga_previsione);
+  return parse_forecast_line(riga_previsione);
 }
 
 bool forecast_readable(FileSystem& files, const std::string& cartella_previsioni,

@@ -97,6 +97,12 @@ struct DayToRead {
 std::string forecast_file_of(const std::string& cartella_previsioni,
                              const std::string& file_previsioni);
 
+/// The 24 hourly values of the forecast file `path`, as a chart reads them; nullopt, with the
+/// reason in `*err`, when it cannot be read.
+std::optional<std::array<std::int16_t, 24>> read_forecast_file(FileSystem& files,
+                                                               const std::string& path,
+                                                               std::string* err);
+
 /// Whether the forecast file of the month `file_previsioni` can be read, as a chart reads it.
 bool forecast_readable(FileSystem& files, const std::string& cartella_previsioni,
                        const std::string& file_previsioni);
