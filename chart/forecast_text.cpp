@@ -2,6 +2,7 @@
 #include "chart/forecast_text.h"
 
 #include <cstdio>
+#include <string_view>
 
 std::string forecast_mark(std::chrono::year_month month) {
   char text[64];
@@ -15,6 +16,26 @@ bool made_by_program(const std::string& first_line, std::chrono::year_month mont
   const std::string mark = forecast_mark(month);
   return first_line.starts_with(mark) &&
          (first_line.size() == mark.size() || first_line[mark.size()] == ' ');
+}
+
+CurveSource curve_source(const std::string& first_line, std::chrono::year_month month) {
+  if (!made_by_program(first_line, month)) return CurveSource::station;
+  const std::string_view source = std::string_view(first_line).substr(forecast_mark(month).size());
+  if (source.starts_with(kFromMedians)) return CurveSource::median;
+  if (source.starts_with(kFromMaps)) return CurveSource::maps;
+  return CurveSource::station;
+}
+
+const char* curve_source_name(CurveSource source) {
+  switch (source) {
+    case CurveSource::median:
+      return "median";
+    case CurveSource::maps:
+      return "maps";
+    case CurveSource::station:
+      break;
+  }
+  return "station";
 }
 
 std::optional<int> hour_out_of_range(const std::array<long, 24>& values) {

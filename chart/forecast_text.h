@@ -14,6 +14,21 @@ std::string forecast_mark(std::chrono::year_month month);
 /// Whether `first_line` is that of a forecast file of `month` the program made.
 bool made_by_program(const std::string& first_line, std::chrono::year_month month);
 
+/// Where a forecast file's values come from: the station's own forecast, or a file the
+/// program made from the hourly medians of the month before or from the maps.
+enum class CurveSource { station, median, maps };
+
+/// The source the first line of the forecast file of `month` tells: a file without the
+/// program's mark of that month is the station's.
+CurveSource curve_source(const std::string& first_line, std::chrono::year_month month);
+
+/// The source as the data files name it: "station", "median", "maps".
+const char* curve_source_name(CurveSource source);
+
+/// The words that follow the mark in a file made from the medians and from the maps.
+inline constexpr const char* kFromMedians = " from the hourly medians of ";
+inline constexpr const char* kFromMaps = " from the ITU-R P.1239 maps";
+
 /// The highest value a forecast field " d.dd" holds, in hundredths.
 inline constexpr long kHighestForecastValue = 999;
 

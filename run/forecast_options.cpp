@@ -92,11 +92,13 @@ bool read_forecast_option(int id, const char* text, ForecastOptions* given, std:
       }
       return given->month.has_value();
     case kFrom:
-      if (std::string_view(text) == "maps") {
-        given->source = ForecastSource::maps;
+      if (std::string_view(text) == "median" || std::string_view(text) == "maps") {
+        given->source =
+            std::string_view(text) == "median" ? ForecastSource::median : ForecastSource::maps;
         return true;
       }
-      *problem = "invalid source '" + std::string(text) + "' for --from (expected 'maps')";
+      *problem =
+          "invalid source '" + std::string(text) + "' for --from (expected 'median' or 'maps')";
       return false;
     case kCoefficients:
       if (*text == '\0') {
@@ -135,7 +137,7 @@ std::optional<ForecastRequest> forecast_request(const ForecastOptions& given,
     return std::nullopt;
   }
   if (!given.source) {
-    *problem = "option '--make-forecast' requires '--from maps'";
+    *problem = "option '--make-forecast' requires '--from median' or '--from maps'";
     return std::nullopt;
   }
   for (const auto& [present, id] : maps_options) {

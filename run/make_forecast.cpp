@@ -1,13 +1,18 @@
 // --make-forecast: a month's forecast file made by the program, on the skeleton of every mode.
 #include "run/make_forecast.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "chart/day_data.h"
 #include "chart/forecast_text.h"
+#include "chart/hour_statistics.h"
+#include "chart/median_forecast.h"
+#include "chart/month_values.h"
 #include "platform/text_ops.h"
+#include "run/run_start.h"
 #include "run/skeleton.h"
 
 namespace {
@@ -36,7 +41,7 @@ std::string maps_source(const ForecastRequest& request) {
   const MapPlace& place = request.place;
   char dip[32];
   std::snprintf(dip, sizeof dip, "%.1f", place.dip);
-  return " from the ITU-R P.1239 maps, R12 " + plain(request.r12) + " (" +
+  return std::string(kFromMaps) + ", R12 " + plain(request.r12) + " (" +
          plain(maps_sunspot_number(request.r12)) + " on the maps' scale), " +
          two_decimals(std::abs(place.latitude)) + (place.latitude < 0 ? " S " : " N ") +
          two_decimals(std::abs(place.longitude)) + (place.longitude < 0 ? " W" : " E") + ", dip " +
@@ -62,10 +67,16 @@ bool may_write(FileSystem& files, const std::string& path, std::chrono::year_mon
   return false;
 }
 
-// The month's hourly values from the maps, in hundredths; nullopt, with the error given, when
-// the coefficient file cannot be read or is no map.
-std::optional<std::array<long, 24>> from_maps(FileSystem& files, const ForecastRequest& request,
-                                              Diagnostics& diagnostics) {
+// A forecast's 24 values, in hundredths, and the words of line 1 that say where they come from.
+struct MadeCurve {
+  std::array<long, 24> values{};
+  std::string source;
+};
+
+// The month's curve from the maps; nullopt, with the error given, when the coefficient file
+// cannot be read or is no map.
+std::optional<MadeCurve> from_maps(FileSystem& files, const ForecastRequest& request,
+                                   Diagnostics& diagnostics) {
   const std::string path = coefficient_file_of(request.coefficients, request.month.month());
   std::string text;
   std::string err;
@@ -79,10 +90,55 @@ std::optional<std::array<long, 24>> from_maps(FileSystem& files, const ForecastR
                       kNothingWritten);
     return std::nullopt;
   }
-  std::array<long, 24> values{};
+  MadeCurve made{{}, maps_source(request)};
   const std::array<double, 24> curve = evaluate_map(*map, request.r12, request.place);
-  for (int hour = 0; hour < 24; ++hour) values[hour] = hundredths(curve[hour]);
-  return values;
+  for (int hour = 0; hour < 24; ++hour) made.values[hour] = hundredths(curve[hour]);
+  return made;
+}
+
+std::string year_month_text(std::chrono::year_month month) {
+  return zero_padded(static_cast<int>(month.year()), 4) + "-" +
+         zero_padded(static_cast<unsigned>(month.month()), 2);
+}
+
+int days_with_values(const MonthValues& values) {
+  return static_cast<int>(
+      std::count_if(values.days.begin(), values.days.end(), [](const auto& day) {
+        return std::any_of(day.begin(), day.end(), [](const auto& v) { return v.has_value(); });
+      }));
+}
+
+// The month's curve from the hourly medians of the month before, as --month computes them;
+// nullopt, with the error given, when too few hours have one. The station is recognised again
+// from the measurement folder's listing, as the skeleton recognised it.
+std::optional<MadeCurve> from_medians(const Platform& platform, const Settings& settings,
+                                      std::chrono::year_month month) {
+  const std::chrono::year_month before = month - std::chrono::months{1};
+  std::string err;
+  const std::optional<Station> station = station_of_run(platform.files, settings, &err);
+  if (!station) {
+    platform.diagnostics.Error("cannot list measurement folder " +
+                               measurement_folder_shown(settings) + ": " + err + kNothingWritten);
+    return std::nullopt;
+  }
+  const MonthValues values = read_month(
+      platform.files, {settings.cartella_previsioni, settings.cartella_dati, before}, *station);
+  std::array<std::optional<int>, 24> medians;
+  const std::array<HourStatistics, 24> statistics = month_statistics(values);
+  for (int hour = 0; hour < 24; ++hour) medians[hour] = statistics[hour].median;
+  const std::optional<std::array<long, 24>> curve = median_forecast(medians);
+  if (!curve) {
+    const auto hours =
+        std::count_if(medians.begin(), medians.end(), [](const auto& m) { return m.has_value(); });
+    platform.diagnostics.Error(
+        "the hourly values of " + year_month_text(before) + " give a median at " +
+        std::to_string(hours) + (hours == 1 ? " hour" : " hours") + ", fewer than " +
+        std::to_string(kFewestMedianHours) +
+        (station->famiglia_stazione == 0 ? " (no station is recognised)" : "") + kNothingWritten);
+    return std::nullopt;
+  }
+  return MadeCurve{*curve, kFromMedians + year_month_text(before) + " (" +
+                               std::to_string(days_with_values(values)) + " days)"};
 }
 
 // The mode: no chart, and the forecast file written at the end, under the run's lock.
@@ -102,17 +158,19 @@ class MakeForecast : public RunMode {
     const std::string path =
         forecast_file_of(settings.cartella_previsioni, month_key(request_.month));
     if (!may_write(platform_.files, path, request_.month, platform_.diagnostics)) return false;
-    const std::optional<std::array<long, 24>> values =
-        from_maps(platform_.files, request_, platform_.diagnostics);
-    if (!values) return false;
-    if (const std::optional<int> hour = hour_out_of_range(*values)) {
+    const std::optional<MadeCurve> made =
+        request_.source == ForecastSource::maps
+            ? from_maps(platform_.files, request_, platform_.diagnostics)
+            : from_medians(platform_, settings, request_.month);
+    if (!made) return false;
+    if (const std::optional<int> hour = hour_out_of_range(made->values)) {
       platform_.diagnostics.Error(
           "the forecast for " + zero_padded(static_cast<unsigned>(*hour), 2) + " UT would be " +
-          two_decimals(static_cast<double>((*values)[*hour]) / 100) +
+          two_decimals(static_cast<double>(made->values[*hour]) / 100) +
           ", outside 0.00 to 9.99, which its field cannot hold" + kNothingWritten);
       return false;
     }
-    const std::string text = forecast_text(request_.month, maps_source(request_), *values);
+    const std::string text = forecast_text(request_.month, made->source, made->values);
     std::string err;
     if (!platform_.files.WriteFile(path, text.data(), text.size(), Durability::kFlushed, &err)) {
       platform_.diagnostics.Error("cannot write forecast file " + path + ": " + err);
@@ -126,11 +184,6 @@ class MakeForecast : public RunMode {
 };
 
 }  // namespace
-
-std::string month_key(std::chrono::year_month month) {
-  return zero_padded(static_cast<unsigned>(month.month()), 2) +
-         std::to_string(static_cast<int>(month.year()));
-}
 
 std::string coefficient_file_of(const std::string& coefficients, std::chrono::month month) {
   const std::string folder = coefficients.ends_with('/') ? coefficients : coefficients + "/";

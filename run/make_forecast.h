@@ -1,5 +1,5 @@
 // --make-forecast: a month's forecast file made by the program when the station has none, from
-// the numerical maps of M(3000)F2.
+// the station's hourly medians of the month before or from the numerical maps of M(3000)F2.
 #pragma once
 
 #include <chrono>
@@ -8,9 +8,6 @@
 #include "run/forecast_request.h"
 #include "run/platform.h"
 #include "run/run_outcome.h"
-
-/// The month key MMYYYY of `month`, which names its forecast file.
-std::string month_key(std::chrono::year_month month);
 
 /// The coefficient file of `month` in the folder `coefficients`: "ccirMM.asc", MM the month
 /// plus 10.

@@ -175,6 +175,60 @@ TEST(MakeForecast, ABadMapOrAValueOutOfRangeWritesNothing) {
   }
 }
 
+// The measurement file of minute 00 of `hour` on day `day` of July 2026 at a Rome station.
+void write_july_value(const TempDir& station, int day, int hour, const std::string& field) {
+  char name[64];
+  std::snprintf(name, sizeof name, "data/RM041_2026%03d%02d0000.TXT", 181 + day, hour);
+  station.write(name, "Rome (test)\n2026-07\n\n\nM(3000)F2      " + field + "\n");
+}
+
+// Five days of July 2026: day d at hour h holds 2.50 + 0.02 h + 0.01 d, so the median is day
+// 3's; no file at 3, 4, 5, 23 and 0 h, and "N/A" at 10 h.
+void write_july(const TempDir& station, int last_hour = 22) {
+  for (int day = 1; day <= 5; ++day) {
+    for (int hour = 1; hour <= last_hour; ++hour) {
+      if (hour >= 3 && hour <= 5) continue;
+      char field[16];
+      std::snprintf(field, sizeof field, "%5.2f", (250 + 2 * hour + day) / 100.0);
+      write_july_value(station, day, hour, hour == 10 ? "  N/A" : field);
+    }
+  }
+}
+
+TEST(MakeForecast, TheMediansOfTheMonthBeforeWithTheirGapsInterpolated) {
+  TempDir station;
+  make_station_folder(station);
+  write_july(station);
+  const Outcome made = run_program(station, "--make-forecast 2026-08 --from median");
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.err, "");
+  std::string expected;
+  for (int hour = 0; hour < 24; ++hour) {
+    // On the line 253 + 2h, but 23 and 0 h lie on the line from 22 h (2.97) to 1 h (2.55).
+    const int value = hour == 23 ? 283 : hour == 0 ? 269 : 253 + 2 * hour;
+    char field[16];
+    std::snprintf(field, sizeof field, " %d.%02d", value / 100, value % 100);
+    expected += field;
+  }
+  const std::string text = station.read("fc/082026.txt");
+  EXPECT_TRUE(
+      text.starts_with("M(3000)F2 forecast for 2026-08 made by kurvo_M3000F2 from the "
+                       "hourly medians of 2026-07 (5 days)\n    0    1    2"))
+      << text;
+  EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), expected + "\n");
+
+  // Eleven hours with a median (1, 2, 6 to 9, 11 to 15) are too few.
+  TempDir sparse;
+  make_station_folder(sparse);
+  write_july(sparse, 15);
+  const Outcome few = run_program(sparse, "--make-forecast 2026-08 --from median");
+  EXPECT_EQ(few.status, 1);
+  EXPECT_EQ(few.err,
+            "kurvo_M3000F2: the hourly values of 2026-07 give a median at 11 hours, fewer than "
+            "12; no forecast is written\n");
+  EXPECT_FALSE(sparse.exists("fc/082026.txt"));
+}
+
 TEST(MakeForecast, BadOptionsAreUsageErrors) {
   TempDir station;
   make_station(station, coefficient_file(cosine_map(3.0, 0.3)));
@@ -188,8 +242,9 @@ TEST(MakeForecast, BadOptionsAreUsageErrors) {
       {"--make-forecast 2026-13 --from maps",
        "invalid month '2026-13' for --make-forecast (expected YYYY-MM, from 1900-01 on)"},
       {"--make-forecast 2026-08 --from guess",
-       "invalid source 'guess' for --from (expected 'maps')"},
-      {"--make-forecast 2026-08", "option '--make-forecast' requires '--from maps'"},
+       "invalid source 'guess' for --from (expected 'median' or 'maps')"},
+      {"--make-forecast 2026-08",
+       "option '--make-forecast' requires '--from median' or '--from maps'"},
       {maps + "--r12 80 --lat 90 --lon 0 --dip 0",
        "invalid number '90' for --lat (expected degrees north, above -90 and below 90)"},
       {maps + "--r12 80 --lat -90 --lon 0 --dip 0",
@@ -207,6 +262,8 @@ TEST(MakeForecast, BadOptionsAreUsageErrors) {
       {maps + "--r12 80 --lat 0 --lon 0", "option '--from maps' requires '--dip'"},
       {"--make-forecast 2026-08 --r12 80",
        "option '--r12' is only for '--make-forecast MONTH --from maps'"},
+      {"--make-forecast 2026-08 --from median --dip 50",
+       "option '--dip' is only for '--make-forecast MONTH --from maps'"},
       {"--from maps", "option '--from' is only for '--make-forecast'"},
       {maps + "--r12 80 --lat 0 --lon 0 --dip 0 --page",
        "options '--make-forecast' and '--page' cannot be used together"},
