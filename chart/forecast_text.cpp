@@ -38,6 +38,18 @@ const char* curve_source_name(CurveSource source) {
   return "station";
 }
 
+std::string made_curve_words(CurveSource source) {
+  switch (source) {
+    case CurveSource::median:
+      return "the station's hourly medians of the month before";
+    case CurveSource::maps:
+      return "the ITU-R P.1239 maps";
+    case CurveSource::station:
+      break;
+  }
+  return "";
+}
+
 std::optional<int> hour_out_of_range(const std::array<long, 24>& values) {
   for (int hour = 0; hour < 24; ++hour) {
     if (values[hour] < 0 || values[hour] > kHighestForecastValue) return hour;

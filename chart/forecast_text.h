@@ -25,6 +25,11 @@ CurveSource curve_source(const std::string& first_line, std::chrono::year_month 
 /// The source as the data files name it: "station", "median", "maps".
 const char* curve_source_name(CurveSource source);
 
+/// Where the curve of a forecast the program made comes from, in words for readers: "the
+/// station's hourly medians of the month before", "the ITU-R P.1239 maps"; "" for the
+/// station's own.
+std::string made_curve_words(CurveSource source);
+
 /// The words that follow the mark in a file made from the medians and from the maps.
 inline constexpr const char* kFromMedians = " from the hourly medians of ";
 inline constexpr const char* kFromMaps = " from the ITU-R P.1239 maps";

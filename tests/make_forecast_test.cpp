@@ -91,7 +91,9 @@ TEST(MakeForecast, TheMapsCurveIsWrittenAndARunDrawsItWhereItsValuesSay) {
 
   // Hour h is drawn at x = 10h, column 10h + 35; a value v at y = v·100, 271 units over the
   // 231 rows from y = 475 at the top.
-  const Outcome run = run_program(station, "--date 2026-08-05");
+  station.write("fc/072026.txt", "Station forecast\nhours\n" + values + "\n");
+  const Outcome run =
+      run_program(station, "--date 2026-08-05 --json --svg --page --metrics run.prom");
   ASSERT_EQ(run.status, 0) << run.err;
   const DecodedGif chart = read_gif(station / "www/plotM6.gif");
   for (int hour = 0; hour < 24; ++hour) {
@@ -99,6 +101,24 @@ TEST(MakeForecast, TheMapsCurveIsWrittenAndARunDrawsItWhereItsValuesSay) {
     EXPECT_NEAR(white_row(chart, 35 + 10 * hour), (475 - value) * 231 / 271, 1.0)
         << "hour " << hour;
   }
+
+  // Readers are told which curves are stand-ins: chart 1 (31 July) is the station's own.
+  EXPECT_NE(station.read("www/plotM1.json").find("\"forecast_source\": \"station\""),
+            std::string::npos);
+  EXPECT_NE(station.read("www/plotM6.json").find("\"forecast_source\": \"maps\""),
+            std::string::npos);
+  const std::string stand_in = "a stand-in made by kurvo_M3000F2 from the ITU-R P.1239 maps";
+  EXPECT_NE(station.read("www/plotM6.svg").find("The forecast curve is " + stand_in + "."),
+            std::string::npos);
+  EXPECT_EQ(station.read("www/plotM1.svg").find(stand_in), std::string::npos);
+  EXPECT_NE(station.read("www/index.html")
+                .find("Forecast: the month's hourly forecast; for August 2026 " + stand_in),
+            std::string::npos)
+      << station.read("www/index.html");
+  EXPECT_NE(station.read("run.prom")
+                .find("kurvo_m3000f2_forecast_generated{folder=\"" + station.path() + "\"} 5\n"),
+            std::string::npos)
+      << station.read("run.prom");
 }
 
 TEST(MakeForecast, ItsOwnFileIsReplacedAndAnyOtherKept) {
