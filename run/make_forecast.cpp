@@ -2,6 +2,7 @@
 #include "run/make_forecast.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
