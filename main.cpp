@@ -1,5 +1,5 @@
 // kurvo_M3000F2: draws the M(3000)F2 charts of the six days ending today, or the archive
-// pictures of a range of days, or reports what a run would find.
+// pictures of a range of days, or reports what a run would find, or makes a forecast file.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "run/check.h"
 #include "run/command_line.h"
 #include "run/form1.h"
+#include "run/make_forecast.h"
 #include "run/month.h"
 #include "run/run_metrics.h"
 
@@ -55,6 +56,7 @@ std::unique_ptr<Clock> clock_of(const CommandLine& command_line) {
 int drawers_wanted(const CommandLine& command_line) {
   if (command_line.check) return 1;
   if (command_line.month) return 0;
+  if (command_line.make_forecast) return 1;
   int charts = kChartsOfRun;
   if (command_line.archive) {
     using std::chrono::sys_days;
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
   prepare_xml_writing();
   PosixFileSystem files;
   const Platform platform{drawers.all(), files, *clock, diagnostics};
+  if (command_line.make_forecast) {
+    const RunOutcome made = make_forecast(platform, station_folder, *command_line.make_forecast);
+    return with_standard_output_flushed(made.all_written() ? 0 : 1, diagnostics);
+  }
   if (command_line.check) {
     const bool clean =
         verifica(platform, station_folder, std::cout, command_line.archive, command_line.page);

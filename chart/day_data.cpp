@@ -24,7 +24,10 @@ std::int16_t valore_campo(const std::string& riga_previsione, int k) {
 
 void read_forecast(FileSystem& files, const DayToRead& day, DayData* data) {
   data->forecast_file = forecast_file_of(day.cartella_previsioni, day.file_previsioni);
-  data->valori_previsione = read_forecast_file(files, data->forecast_file, &data->forecast_error);
+  std::string first_line;
+  data->valori_previsione =
+      read_forecast_file(files, data->forecast_file, &data->forecast_error, &first_line);
+  data->forecast_source = curve_source(first_line, day.date.year() / day.date.month());
 }
 
 // The value stands on line 5; a file without a fifth line holds no measurement.
@@ -79,11 +82,15 @@ std::string forecast_file_of(const std::string& cartella_previsioni,
 // last line taken as the value line.
 std::optional<std::array<std::int16_t, 24>> read_forecast_file(FileSystem& files,
                                                                const std::string& path,
-                                                               std::string* err) {
+                                                               std::string* err,
+                                                               std::string* first_line) {
   std::unique_ptr<TextFile> file = files.Open(path, err);
   if (!file) return std::nullopt;
   std::string riga_previsione;
-  for (int riga = 1; riga <= 3; ++riga) file->ReadLine(&riga_previsione);
+  for (int riga = 1; riga <= 3; ++riga) {
+    file->ReadLine(&riga_previsione);
+    if (riga == 1 && first_line != nullptr) *first_line = riga_previsione;
+  }
   return parse_forecast_line(riga_previsione);
 }
 

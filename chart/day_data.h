@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/forecast_text.h"
 #include "chart/riconosci_stazione.h"
 #include "platform/bounded_array.h"
 #include "platform/file_system.h"
@@ -44,6 +45,8 @@ struct DayData {
   std::string forecast_file;
   std::optional<std::array<std::int16_t, 24>> valori_previsione;
   std::string forecast_error;
+  /// Where the forecast's values come from, as its first line tells; for a readable forecast.
+  CurveSource forecast_source = CurveSource::station;
 
   /// The recognised station family, 1 to 6, or 0 when none is recognised (then the day has
   /// no measurements), and the station file's first line as read, trailing blanks removed.
@@ -97,11 +100,13 @@ struct DayToRead {
 std::string forecast_file_of(const std::string& cartella_previsioni,
                              const std::string& file_previsioni);
 
-/// The 24 hourly values of the forecast file `path`, as a chart reads them; nullopt, with the
-/// reason in `*err`, when it cannot be read.
+/// The 24 hourly values of the forecast file `path`, as a chart reads them, and its first line
+/// into `*first_line` when one is given; nullopt, with the reason in `*err`, when it cannot be
+/// read.
 std::optional<std::array<std::int16_t, 24>> read_forecast_file(FileSystem& files,
                                                                const std::string& path,
-                                                               std::string* err);
+                                                               std::string* err,
+                                                               std::string* first_line = nullptr);
 
 /// Whether the forecast file of the month `file_previsioni` can be read, as a chart reads it.
 bool forecast_readable(FileSystem& files, const std::string& cartella_previsioni,

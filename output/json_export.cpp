@@ -31,6 +31,12 @@ Json forecast(const DayData& giorno) {
   return points;
 }
 
+// A curve drawn from a forecast file the program made says so; null without a forecast.
+Json forecast_source(const DayData& giorno) {
+  if (!giorno.valori_previsione) return nullptr;
+  return curve_source_name(giorno.forecast_source);
+}
+
 Json measurement(const Measurement& misura, const TracePlacement& placement) {
   switch (misura.field.kind) {
     case ValueField::Kind::value:
@@ -67,10 +73,15 @@ Json newest(const DayCount& count) {
 std::string json_document(const DayData& giorno, const DayFacts& facts) {
   // The quantity and the time scale first, so that the file says what it holds.
   const Json document = {
-      {"characteristic", "M(3000)F2"},    {"time_scale", "UT"},
-      {"date", format_date(giorno.date)}, {"station", station(giorno)},
-      {"forecast", forecast(giorno)},     {"measurements", measurements(giorno)},
-      {"newest", newest(facts.count)},    {"summary", facts.summary},
+      {"characteristic", "M(3000)F2"},
+      {"time_scale", "UT"},
+      {"date", format_date(giorno.date)},
+      {"station", station(giorno)},
+      {"forecast", forecast(giorno)},
+      {"forecast_source", forecast_source(giorno)},
+      {"measurements", measurements(giorno)},
+      {"newest", newest(facts.count)},
+      {"summary", facts.summary},
   };
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

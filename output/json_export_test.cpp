@@ -57,6 +57,7 @@ TEST(JsonDocument, GivesTheDayAsTheChartPlotsIt) {
       {"date", "2026-06-30"},
       {"station", "Rome  test station"},
       {"forecast", forecast},
+      {"forecast_source", "station"},
       {"measurements",
        {{{"time", "00:00"}, {"value", 2.95}, {"joined", false}},
         {{"time", "00:15"}, {"value", 2.68}, {"joined", false}},
@@ -81,6 +82,7 @@ TEST(JsonDocument, GivesNullForWhatTheDayLacks) {
   const Json document = Json::parse(json_document(giorno, day_facts(giorno)));
   EXPECT_TRUE(document.at("station").is_null());
   EXPECT_TRUE(document.at("forecast").is_null());
+  EXPECT_TRUE(document.at("forecast_source").is_null());
   EXPECT_EQ(document.at("measurements"), Json::array());
   EXPECT_TRUE(document.at("newest").is_null());
 

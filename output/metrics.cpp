@@ -63,6 +63,11 @@ void write_charts(const RunMetrics& metrics, Exposition* out) {
              "Charts of the last run drawn without their month's forecast file, 0 to " +
                  std::to_string(kChartsOfRun) + ".");
   out->Series(metrics.forecast_missing);
+  out->Gauge("forecast_generated",
+             "Charts of the last run whose forecast curve comes from a file kurvo_M3000F2 made "
+             "(--make-forecast), 0 to " +
+                 std::to_string(kChartsOfRun) + ".");
+  out->Series(metrics.forecast_generated);
 }
 
 }  // namespace

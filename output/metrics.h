@@ -25,6 +25,8 @@ struct RunMetrics {
   std::vector<DayCount> charts;
   /// The charts drawn without their month's forecast, 0 to 6.
   int forecast_missing = 0;
+  /// The charts whose forecast curve comes from a file the program made, 0 to 6.
+  int forecast_generated = 0;
   /// Whether the forecast of the month after the run's day can be read; nullopt when the
   /// run did not tell (a redraw).
   std::optional<bool> next_forecast_ready;

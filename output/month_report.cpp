@@ -127,10 +127,6 @@ std::string month_caption(std::chrono::year_month month) {
   return spoken_month(month / std::chrono::day{1});
 }
 
-std::string month_text(std::chrono::year_month month) {
-  return format_date(month / std::chrono::day{1}).substr(0, 7);
-}
-
 std::string units_text(int value) {
   char text[24];
   std::snprintf(text, sizeof text, "%s%d.%02d", value < 0 ? "-" : "", std::abs(value) / 100,
@@ -139,7 +135,7 @@ std::string units_text(int value) {
 }
 
 std::string month_table(const MonthReport& report) {
-  return station_line(report) + "\n" + "Month " + month_text(report.values.month) +
+  return station_line(report) + "\n" + "Month " + format_month(report.values.month) +
          "   Characteristic M(3000)F2   Unit 0.01   Time UT\n\n" + block(report, 0) + "\n" +
          block(report, 12);
 }
@@ -167,7 +163,7 @@ std::string month_json(const MonthReport& report) {
          {"values", hours([&](std::size_t ora) { return in_units_or_null(values[ora]); })}});
   }
   const Json document = {
-      {"month", month_text(report.values.month)},
+      {"month", format_month(report.values.month)},
       {"characteristic", "M(3000)F2"},
       {"time_scale", "UT"},
       {"station", report.station.empty() ? Json(nullptr) : Json(valid_utf8(report.station))},

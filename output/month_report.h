@@ -26,9 +26,6 @@ std::string month_station_title(const MonthReport& report);
 /// The month as "July 2009".
 std::string month_caption(std::chrono::year_month month);
 
-/// The month as "2009-07".
-std::string month_text(std::chrono::year_month month);
-
 /// The table in the layout of a monthly bulletin: the station's line, a line naming the month,
 /// the characteristic, the unit 0.01 and the time scale, then hours 00 to 11 and 12 to 23 in two
 /// blocks, each a line of hours, a row per day and the rows CNT, MED, UQ, LQ and FC. A row is a

@@ -167,5 +167,8 @@ std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsi
   for (const MonthFileKind kind : kMonthFileKinds) {
     archive.kept.push_back(kMonthPattern + month_extension(kind));
   }
-  return {publication, archive, {cartella_previsioni, {}, bitmap_patterns()}};
+  // The forecast files that --make-forecast writes, MMYYYY.txt.
+  const WrittenNames forecasts{
+      cartella_previsioni, {"[01][0-9][0-9][0-9][0-9][0-9].txt"}, bitmap_patterns()};
+  return {publication, archive, forecasts};
 }

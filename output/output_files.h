@@ -78,8 +78,8 @@ std::string month_file_name(std::chrono::year_month month, MonthFileKind kind);
 /// name.
 std::optional<std::chrono::year_month> parse_month_page_name(std::string_view name);
 
-/// Every name a run, a redraw or --month writes in the publication, forecast and archive folders. A
-/// process killed while it writes one leaves a temporary file, or a bitmap, that the next run
-/// recognises from this table alone.
+/// Every name a run, a redraw, --month or --make-forecast writes in the publication, forecast
+/// and archive folders. A process killed while it writes one leaves a temporary file, or a
+/// bitmap, that the next run recognises from this table alone.
 std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsioni,
                                              const std::string& cartella_gif);

@@ -161,7 +161,24 @@ void legend_entry(XmlWriter& html, Shapes shapes, const std::string& words) {
 
 // In the chart's colours: the forecast white (15), the measurements light red (12), the
 // ticks of "N/A" light green (10).
-void legend(XmlWriter& html, const PageChart& today) {
+// The forecast's words: for each month of the charts whose curve is a stand-in the program
+// made, where it comes from, so that a reader does not take it for the station's forecast.
+std::string forecast_words(const std::array<PageChart, kChartsOfRun>& charts) {
+  std::string words = "Forecast: the month's hourly forecast";
+  std::string told;
+  for (const PageChart& chart : charts) {
+    if (chart.without_forecast || chart.forecast_source == CurveSource::station) continue;
+    const std::string month = spoken_month(chart.day);
+    if (told.find(month) != std::string::npos) continue;
+    told += month;
+    words += "; for " + month + " a stand-in made by kurvo_M3000F2 from " +
+             made_curve_words(chart.forecast_source) + ", the station's own being missing";
+  }
+  return words;
+}
+
+void legend(XmlWriter& html, const std::array<PageChart, kChartsOfRun>& charts) {
+  const PageChart& today = charts.back();
   html.Start("ul");
   html.Attribute("class", "legend");
   legend_entry(
@@ -169,7 +186,7 @@ void legend(XmlWriter& html, const PageChart& today) {
       [&html] {
         dotted_line(html, {{4, 11}, {18, 7}, {32, 9}}, {{4, 11}, {18, 7}, {32, 9}}, QBColor(15));
       },
-      "Forecast: the month's hourly forecast");
+      forecast_words(charts));
   legend_entry(
       html,
       [&html] {
@@ -257,7 +274,7 @@ std::string station_page(const PageContent& content) {
     html.FullEnd();
   }
   reload_control(html);
-  legend(html, content.charts[5]);
+  legend(html, content.charts);
   html.Start("main");
   for (auto newest = content.charts.rbegin(); newest != content.charts.rend(); ++newest) {
     chart(html, *newest, run_day(content, newest->day));

@@ -22,6 +22,8 @@ struct PageChart {
   std::optional<std::string> json;  // the file name of its data, when the run wrote them
   std::string summary;              // the day in one sentence: the picture's text alternative
   bool without_forecast = false;    // drawn without its month's forecast file
+  /// Where its forecast curve comes from, when it has one.
+  CurveSource forecast_source = CurveSource::station;
 };
 
 /// What the page shows.

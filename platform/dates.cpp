@@ -36,6 +36,10 @@ std::string format_date(std::chrono::year_month_day date) {
          zero_padded(static_cast<unsigned>(date.day()), 2);
 }
 
+std::string format_month(std::chrono::year_month month) {
+  return format_date(month / std::chrono::day{1}).substr(0, 7);
+}
+
 int day_of_year(std::chrono::sys_days day) {
   const std::chrono::year year = std::chrono::year_month_day{day}.year();
   return static_cast<int>((day - std::chrono::sys_days{year / std::chrono::January / 1}).count()) +

@@ -20,6 +20,9 @@ std::optional<std::chrono::year_month_day> parse_date(const std::string& text);
 /// `date` written as YYYY-MM-DD.
 std::string format_date(std::chrono::year_month_day date);
 
+/// `month` written as YYYY-MM.
+std::string format_month(std::chrono::year_month month);
+
 /// The day of year of `day`, 1 (1 January) to 366.
 int day_of_year(std::chrono::sys_days day);
 

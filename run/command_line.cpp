@@ -12,6 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/processors.h"
 #include "run/day_table.h"
+#include "run/forecast_options.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ const option kOptions[] = {
     {"jobs", required_argument, nullptr, kJobs},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    kForecastOptions[0],
+    kForecastOptions[1],
+    kForecastOptions[2],
+    kForecastOptions[3],
+    kForecastOptions[4],
+    kForecastOptions[5],
+    kForecastOptions[6],
     {nullptr, 0, nullptr, 0},
 };
 
@@ -69,6 +77,19 @@ constexpr std::string_view kHelpText =
     "                           text format\n"
     "      --jobs N           draw up to N charts at once, 1 to 64 (default: the\n"
     "                           processors the program may use)\n"
+    "\n"
+    "      --make-forecast YYYY-MM --from median\n"
+    "                         draw nothing; write that month's forecast file from\n"
+    "                           the station's hourly medians of the month before\n"
+    "      --make-forecast YYYY-MM --from maps --coefficients DIR --r12 R\n"
+    "          --lat LAT --lon LON --dip DIP\n"
+    "                         draw nothing; write that month's forecast file from\n"
+    "                           the ITU-R P.1239 maps of M(3000)F2 in DIR\n"
+    "                           (ccirMM.asc) for the smoothed sunspot number R and\n"
+    "                           the station's latitude, east longitude and\n"
+    "                           magnetic dip in degrees; never over a forecast\n"
+    "                           file this program did not write\n"
+    "\n"
     "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
     "\n"
@@ -86,6 +107,8 @@ constexpr std::string_view kHelpText =
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
     "    date, month or range; nothing is drawn\n"
+    "With --make-forecast, 0 means the forecast file was written and 1 that it was\n"
+    "not (the message says why).\n"
     "\n"
     "Report bugs to: maintainers@kurvo-m3000f2.org\n";
 
@@ -277,6 +300,26 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
   }
 }
 
+// --make-forecast draws nothing: an option for the charts with it is a mistake to say, not to
+// pass over. The metrics describe a run of the charts, which it is not.
+std::string clash_with_forecast(const CommandLine& command_line) {
+  const std::pair<bool, const char*> chart_options[] = {
+      {command_line.date.has_value(), "--date"},
+      {command_line.archive.has_value(), "--archive"},
+      {command_line.check, "--check"},
+      {command_line.json, "--json"},
+      {command_line.svg, "--svg"},
+      {command_line.page, "--page"},
+      {command_line.jobs.has_value(), "--jobs"},
+      {command_line.metrics_file.has_value(), "--metrics"},
+  };
+  for (const auto& [given, name] : chart_options) {
+    if (given)
+      return "options '--make-forecast' and '" + std::string(name) + "' cannot be used together";
+  }
+  return "";
+}
+
 }  // namespace
 
 // getopt_long keeps its state in globals and permutes the array it is given, so it works
@@ -289,6 +332,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   arguments.push_back(nullptr);
 
   CommandLine command_line;
+  ForecastOptions forecast_given;
   std::string problem;
   optind = 0;
   opterr = 0;
@@ -300,11 +344,19 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
       command_line.exit_status = 0;
       return command_line;
     }
-    apply_option(id, arguments, &command_line, &problem);
+    if (is_forecast_option(id)) {
+      read_forecast_option(id, optarg, &forecast_given, &problem);
+    } else {
+      apply_option(id, arguments, &command_line, &problem);
+    }
   }
   if (problem.empty()) problem = month_clash(command_line);
   if (problem.empty() && optind < argc) {
     problem = "extra operand '" + std::string(arguments[static_cast<std::size_t>(optind)]) + "'";
+  }
+  if (problem.empty()) {
+    command_line.make_forecast = forecast_request(forecast_given, &problem);
+    if (command_line.make_forecast) problem = clash_with_forecast(command_line);
   }
   if (!problem.empty()) {
     diagnostics.UsageError(problem);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/diagnostics.h"
+#include "run/forecast_request.h"
 
 /// The days from `from` to `to`, both included; `from` is never after `to`.
 struct DayRange {
@@ -44,6 +45,8 @@ struct CommandLine {
   std::optional<int> jobs;
   /// The file to write the run's metrics to; nullopt for none.
   std::optional<std::string> metrics_file;
+  /// The forecast file to make instead of charts; nullopt for charts.
+  std::optional<ForecastRequest> make_forecast;
   /// Set when the program is to end at once with this status: after --help or --version
   /// (0) or after a usage error (2).
   std::optional<int> exit_status;

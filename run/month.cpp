@@ -11,6 +11,7 @@
 #include "output/month_report.h"
 #include "output/output_files.h"
 #include "output/page_guard.h"
+#include "platform/dates.h"
 #include "run/skeleton.h"
 
 namespace {
@@ -89,7 +90,7 @@ class Months : public RunMode {
       platform_.diagnostics.Warning(
           "cannot read forecast file " +
           forecast_file_of(settings_->cartella_previsioni, month_key(month)) + ": " +
-          values.forecast_error + "; month " + month_text(month) + " has no forecast");
+          values.forecast_error + "; month " + format_month(month) + " has no forecast");
     }
     return month_report(std::move(values), station_);
   }

@@ -13,6 +13,7 @@ RunMetrics run_metrics(const RunOutcome& outcome, const std::string& folder,
   metrics.station_recognised = outcome.station_recognised();
   metrics.charts = outcome.chart_counts();
   metrics.forecast_missing = outcome.forecast_missing();
+  metrics.forecast_generated = outcome.forecast_generated();
   metrics.next_forecast_ready = outcome.next_forecast_ready();
   if (const std::optional<std::chrono::sys_seconds> newest = outcome.newest_measurement()) {
     metrics.newest_measurement_seconds = newest->time_since_epoch().count();

@@ -13,6 +13,8 @@ void RunOutcome::Add(const ChartOutcome& chart) {
   if (six_charts_) {
     chart_counts_.push_back(count);
     forecast_missing_ += chart.day.valori_previsione ? 0 : 1;
+    forecast_generated_ +=
+        chart.day.valori_previsione && chart.day.forecast_source != CurveSource::station ? 1 : 0;
   }
   if (count.newest_value_time && (!newest_ || *count.newest_value_time > *newest_)) {
     newest_ = count.newest_value_time;

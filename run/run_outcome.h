@@ -36,7 +36,8 @@ class RunOutcome {
   void Add(const ChartOutcome& chart);
   /// Whether the station page, when asked for, was written.
   void PageWritten(bool written) { page_written_ = written; }
-  /// Whether a mode's own files (those of --month) were all written; false once one was not.
+  /// Whether a mode's own files (those of --month and --make-forecast) were all written; false once
+  /// one was not.
   void FilesWritten(bool written) { files_written_ = files_written_ && written; }
   /// Whether the forecast of the month after the run's day can be read.
   void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
@@ -55,6 +56,9 @@ class RunOutcome {
   std::optional<std::chrono::sys_seconds> newest_measurement() const { return newest_; }
   /// The run's charts drawn without their month's forecast, 0 to 6; 0 for a redraw.
   int forecast_missing() const { return forecast_missing_; }
+  /// The run's charts whose forecast curve comes from a file the program made, 0 to 6; 0 for
+  /// a redraw.
+  int forecast_generated() const { return forecast_generated_; }
   /// Whether next month's forecast can be read; nullopt when not told (a redraw, a run
   /// stopped before its charts).
   std::optional<bool> next_forecast_ready() const { return next_forecast_ready_; }
@@ -72,5 +76,6 @@ class RunOutcome {
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
   int forecast_missing_ = 0;
+  int forecast_generated_ = 0;
   std::optional<bool> next_forecast_ready_;
 };

@@ -35,6 +35,7 @@ PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Set
   PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt, std::nullopt,
                   chart.facts.summary};
   shown.without_forecast = !chart.day.valori_previsione;
+  shown.forecast_source = chart.day.forecast_source;
   if (!written(chart, gif)) return shown;
   shown.picture = in_publication_folder(outputs.svg && written(chart, svg) ? svg : gif, settings);
   if (outputs.json && written(chart, json)) shown.json = in_publication_folder(json, settings);
