@@ -32,6 +32,12 @@ bool current_directory(std::string* path, std::string* err) {
   return true;
 }
 
+bool enter_directory(const std::string& folder, std::string* err) {
+  if (::chdir(folder.c_str()) == 0) return true;
+  *err = std::strerror(errno);
+  return false;
+}
+
 // Files are opened without waiting, so that a pipe does not hold the run until something
 // writes to it; a regular file reads the same either way.
 std::unique_ptr<TextFile> PosixFileSystem::Open(const std::string& path, std::string* err) {

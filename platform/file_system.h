@@ -21,6 +21,10 @@
 /// cannot be named (it was deleted, say).
 bool current_directory(std::string* path, std::string* err);
 
+/// Makes `folder` the process's current directory; false, with the reason in `*err`, when it
+/// cannot be entered.
+bool enter_directory(const std::string& folder, std::string* err);
+
 /// Whether a written file must reach the disk before it replaces the old one: a published
 /// picture must, so that a crash leaves the old picture or the new one; a temporary file that
 /// is read back and deleted at once need not, and is deleted, should a termination signal end

@@ -9,6 +9,7 @@
 #include "output/output_files.h"
 #include "platform/dates.h"
 #include "platform/dry_run_file_system.h"
+#include "run/archive_owner.h"
 #include "run/check_report.h"
 #include "run/exclusive_run.h"
 #include "run/plans.h"
@@ -194,6 +195,10 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
   const Station station = found.value_or(Station{});
   describe_station(platform.files, settings, station, listed ? "" : listing_error, jobs.front().day,
                    &report);
+  const ArchiveClaim claim =
+      claim_archive(platform.files, settings, station_key(station), false, platform.diagnostics);
+  if (!claim.ours)
+    platform.diagnostics.Error(claim.problem + ": a run would write nothing into it");
   // The lock is taken before the measurement folder is listed.
   const std::string stop = !can_lock ? "the forecast folder cannot be opened for its lock"
                            : !listed ? "the measurement folder cannot be listed"
@@ -209,5 +214,5 @@ bool verifica(const Platform& platform, const std::string& cartella_programma, s
   write_check_report(report, out);
   return report.pictures_written() == report.pictures_planned() && settings.clean &&
          !report.station_file_unrecognised() && report.pages_written() &&
-         report.forecasts_missing.empty();
+         report.forecasts_missing.empty() && claim.ours;
 }

@@ -30,7 +30,11 @@ enum OptionId : int {
   kVersion,
 };
 
+// -C is the one short option with a value, spelt as make, tar and git spell it.
+constexpr int kDirectory = 'C';
+
 const option kOptions[] = {
+    {"directory", required_argument, nullptr, kDirectory},
     {"check", no_argument, nullptr, kCheck},
     {"date", required_argument, nullptr, kDate},
     {"archive", required_argument, nullptr, kArchive},
@@ -51,6 +55,9 @@ constexpr std::string_view kHelpText =
     "Run it with TZ=UTC: it takes today from the machine's local date, and the\n"
     "charts are days in Universal Time.\n"
     "\n"
+    "  -C, --directory=DIR    enter DIR before anything else (the station folder);\n"
+    "                           the names of other options are then taken in DIR;\n"
+    "                           each further -C is taken in the one before\n"
     "      --date YYYY-MM-DD  take that day as today: draw the six days ending on it\n"
     "      --archive FROM TO  draw only the archive pictures of the days FROM to TO\n"
     "                           (YYYY-MM-DD, both included); publish nothing\n"
@@ -74,10 +81,12 @@ constexpr std::string_view kHelpText =
     "    with the station recognised and every chart's forecast file read\n"
     " 1  a picture or another file asked for could not be written, a page was\n"
     "    not written over a file this program did not write or over the other\n"
-    "    page, or the run could not start (see the manual); with --check: a run\n"
-    "    would not write a picture or a page, would warn about the settings,\n"
-    "    would recognise no station from the measurement folder's first file or\n"
-    "    would find a month of its charts without a readable forecast file; or\n"
+    "    page, the archive folder is another station's, or the run could not\n"
+    "    start (a folder of -C cannot be entered, see the manual); with --check:\n"
+    "    a run would not write a picture or a page, would warn about the\n"
+    "    settings, would recognise no station from the measurement folder's first\n"
+    "    file, would find the archive folder another station's or would find a\n"
+    "    month of its charts without a readable forecast file; or\n"
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
     "    date or range; nothing is drawn\n"
@@ -121,6 +130,10 @@ std::string unknown_long_option(std::string_view given) {
 std::string getopt_problem(int result, const std::vector<char*>& arguments) {
   if (result == ':' && optopt == kArchive) {
     return "option '--archive' requires two dates, FROM and TO";
+  }
+  if (result == ':' && optopt == kDirectory &&
+      !std::string_view(arguments[optind - 1]).starts_with("--")) {
+    return "option requires an argument -- 'C'";
   }
   if (result == ':') return "option '" + name_of(optopt) + "' requires an argument";
   if (optopt >= kCheck) return "option '" + name_of(optopt) + "' doesn't allow an argument";
@@ -186,6 +199,13 @@ bool read_jobs(const char* text, CommandLine* command_line, std::string* problem
 bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_line,
                   std::string* problem) {
   switch (id) {
+    case kDirectory:
+      if (*optarg == '\0') {
+        *problem = "option '--directory' requires a folder name";
+        return false;
+      }
+      command_line->directories.emplace_back(optarg);
+      return true;
     case kCheck:
       command_line->check = true;
       return true;
@@ -239,7 +259,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   opterr = 0;
   int id = 0;
   while (problem.empty() &&
-         (id = getopt_long(argc, arguments.data(), ":h", kOptions, nullptr)) != -1) {
+         (id = getopt_long(argc, arguments.data(), ":hC:", kOptions, nullptr)) != -1) {
     if (id == kHelp || id == 'h' || id == kVersion) {
       out << (id == kVersion ? kVersionText : kHelpText);
       command_line.exit_status = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/diagnostics.h"
 
@@ -17,6 +18,8 @@ struct DayRange {
 
 /// What the command line asks for.
 struct CommandLine {
+  /// The folders of -C (--directory), entered in turn before anything else.
+  std::vector<std::string> directories;
   /// The day to take as today; nullopt for the machine's date.
   std::optional<std::chrono::year_month_day> date;
   /// The days whose archive pictures are to be drawn, instead of the six days up to today.

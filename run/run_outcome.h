@@ -23,6 +23,9 @@ class RunOutcome {
   void Add(const ChartOutcome& chart);
   /// Whether the station page, when asked for, was written.
   void PageWritten(bool written) { page_written_ = written; }
+  /// The archive folder is another station's: nothing was written into it.
+  void ArchiveRefused() { archive_refused_ = true; }
+  bool archive_refused() const { return archive_refused_; }
   /// Whether the forecast of the month after the run's day can be read.
   void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
 
@@ -49,6 +52,7 @@ class RunOutcome {
   int pictures_written_ = 0;
   bool files_beside_written_ = true;
   bool page_written_ = true;
+  bool archive_refused_ = false;
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
   int forecast_missing_ = 0;

@@ -2,8 +2,22 @@
 // pass, outcomes.
 #include "run/skeleton.h"
 
+#include <algorithm>
+
+#include "run/archive_owner.h"
 #include "run/exclusive_run.h"
 #include "run/run_start.h"
+
+namespace {
+
+// Another station's archive gets nothing: the charts keep their publication pictures only, and
+// a chart with nothing else to write is not drawn.
+void keep_out_of_archive(std::vector<ChartJob>* jobs) {
+  for (ChartJob& job : *jobs) job.files.archive.clear();
+  std::erase_if(*jobs, [](const ChartJob& job) { return job.files.publication.empty(); });
+}
+
+}  // namespace
 
 RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_programma,
                         const MinuteTexts& minuti, RunMode& mode) {
@@ -22,16 +36,25 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
     return outcome;
   }
   outcome.ChartsBegin(station->famiglia_stazione != 0);
+  const ArchiveClaim archive =
+      claim_archive(platform.files, settings, station_key(*station), true, platform.diagnostics);
+  if (!archive.ours) {
+    platform.diagnostics.Error(archive.problem + ": nothing is written into it");
+    outcome.ArchiveRefused();
+  }
 
-  const std::vector<ChartJob> jobs = mode.Plan(settings);
-  PassGate* gate = mode.Gate(settings, jobs, lock);
-  std::vector<ChartWorkshop> drawers =
-      workshops(platform, platform.drawers.size(), platform.files, settings, *station, minuti);
-  PassReporter reporter(platform.diagnostics, mode.Progress());
-  chart_pass(jobs, drawers, &reporter, gate, [&](ChartOutcome&& chart) {
-    outcome.Add(chart);
-    mode.Take(std::move(chart));
-  });
+  std::vector<ChartJob> jobs = mode.Plan(settings);
+  if (!archive.ours) keep_out_of_archive(&jobs);
+  if (!jobs.empty()) {
+    PassGate* gate = mode.Gate(settings, jobs, lock);
+    std::vector<ChartWorkshop> drawers =
+        workshops(platform, platform.drawers.size(), platform.files, settings, *station, minuti);
+    PassReporter reporter(platform.diagnostics, mode.Progress());
+    chart_pass(jobs, drawers, &reporter, gate, [&](ChartOutcome&& chart) {
+      outcome.Add(chart);
+      mode.Take(std::move(chart));
+    });
+  }
   mode.End(settings, &outcome);
   return outcome;
 }

@@ -454,8 +454,9 @@ TEST(RunInstant, DatesTheDaysThePageAndTheMetricsAlike) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
 
   const std::string metrics = station.read("run.prom");
-  const std::string series =
-      "\nkurvo_m3000f2_run_timestamp_seconds{folder=\"" + station.path() + "\"} ";
+  const std::string series = "\nkurvo_m3000f2_run_timestamp_seconds{folder=\"" + station.path() +
+                             "\",station=\"" +
+                             std::filesystem::path(station.path()).filename().string() + "\"} ";
   const std::size_t at = metrics.find(series);
   ASSERT_NE(at, std::string::npos) << metrics;
   const sys_seconds instant{seconds{std::stoll(metrics.substr(at + series.size()))}};
