@@ -24,6 +24,7 @@
 #include "run/check.h"
 #include "run/command_line.h"
 #include "run/form1.h"
+#include "run/new_station.h"
 #include "run/run_metrics.h"
 #include "run/station_folder.h"
 
@@ -121,6 +122,11 @@ int main(int argc, char** argv) {
                     std::cout);
     }
     return with_standard_output_flushed(1, diagnostics);
+  }
+
+  if (command_line.new_station) {
+    return with_standard_output_flushed(
+        write_new_station(*command_line.new_station, std::cout, diagnostics), diagnostics);
   }
 
   // The settings file is looked for in the current directory, which names the station in the

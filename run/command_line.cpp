@@ -12,6 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/processors.h"
 #include "run/day_table.h"
+#include "run/new_station.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ enum OptionId : int {
   kJobs,
   kHelp,
   kVersion,
+  kNewStation,
 };
 
 // -C is the one short option with a value, spelt as make, tar and git spell it.
@@ -45,6 +47,7 @@ const option kOptions[] = {
     {"jobs", required_argument, nullptr, kJobs},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    {"new-station", required_argument, nullptr, kNewStation},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -71,6 +74,10 @@ constexpr std::string_view kHelpText =
     "                           text format\n"
     "      --jobs N           draw up to N charts at once, 1 to 64 (default: the\n"
     "                           processors the program may use)\n"
+    "      --new-station DIR  write the station folder DIR, ready for its data:\n"
+    "                           its settings file, forecast/ (with the archive\n"
+    "                           folder), data/, www/ (with its link 'archive');\n"
+    "                           then print the next steps\n"
     "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
     "\n"
@@ -86,10 +93,12 @@ constexpr std::string_view kHelpText =
     "    a run would not write a picture or a page, would warn about the\n"
     "    settings, would recognise no station from the measurement folder's first\n"
     "    file, would find the archive folder another station's or would find a\n"
-    "    month of its charts without a readable forecast file; or\n"
+    "    month of its charts without a readable forecast file; with\n"
+    "    --new-station: the folder holds anything or cannot be written; or\n"
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
-    "    date or range; nothing is drawn\n"
+    "    date or range, a station folder name that systemd-escape would change;\n"
+    "    nothing is drawn\n"
     "\n"
     "Report bugs to: maintainers@kurvo-m3000f2.org\n";
 
@@ -194,6 +203,30 @@ bool read_jobs(const char* text, CommandLine* command_line, std::string* problem
   return true;
 }
 
+// The folder of a new station, whose name is to be its units' instance as it stands.
+bool read_new_station(const char* folder, CommandLine* command_line, std::string* problem) {
+  if (*folder == '\0') {
+    *problem = "option '--new-station' requires a folder name";
+    return false;
+  }
+  if (!station_name_kept_by_systemd(folder)) {
+    *problem = "invalid station folder '" + std::string(folder) +
+               "' for --new-station (its name must be letters, digits, '_', '.' and ':', not "
+               "first '.', which systemd-escape keeps as they are)";
+    return false;
+  }
+  command_line->new_station = folder;
+  return true;
+}
+
+// --new-station writes a folder and draws nothing: only -C goes with it.
+bool alone_with_new_station(const CommandLine& command_line) {
+  return !command_line.new_station ||
+         (!command_line.check && !command_line.date && !command_line.archive &&
+          !command_line.json && !command_line.svg && !command_line.page && !command_line.jobs &&
+          !command_line.metrics_file);
+}
+
 // Applies the option `id` that getopt_long returned. False, with the usage error in
 // `*problem`, when its argument is wrong or it clashes with an option given before it.
 bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_line,
@@ -206,6 +239,8 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
       }
       command_line->directories.emplace_back(optarg);
       return true;
+    case kNewStation:
+      return read_new_station(optarg, command_line, problem);
     case kCheck:
       command_line->check = true;
       return true;
@@ -266,6 +301,9 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
       return command_line;
     }
     apply_option(id, arguments, &command_line, &problem);
+  }
+  if (problem.empty() && !alone_with_new_station(command_line)) {
+    problem = "option '--new-station' cannot be used with options other than -C";
   }
   if (problem.empty() && optind < argc) {
     problem = "extra operand '" + std::string(arguments[static_cast<std::size_t>(optind)]) + "'";

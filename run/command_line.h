@@ -37,6 +37,8 @@ struct CommandLine {
   std::optional<int> jobs;
   /// The file to write the run's metrics to; nullopt for none.
   std::optional<std::string> metrics_file;
+  /// The station folder --new-station is to write, instead of a run.
+  std::optional<std::string> new_station;
   /// Set when the program is to end at once with this status: after --help or --version
   /// (0) or after a usage error (2).
   std::optional<int> exit_status;
