@@ -26,7 +26,9 @@
 #include "run/form1.h"
 #include "run/make_forecast.h"
 #include "run/month.h"
+#include "run/new_station.h"
 #include "run/run_metrics.h"
+#include "run/station_folder.h"
 
 namespace {
 
@@ -49,6 +51,14 @@ Diagnostics::Shown standard_error_shown() {
 std::unique_ptr<Clock> clock_of(const CommandLine& command_line) {
   if (command_line.date) return std::make_unique<FixedClock>(*command_line.date);
   return std::make_unique<SystemClock>();
+}
+
+// What a run or a redraw that could not begin would have written: none of its pictures.
+RunOutcome outcome_not_begun(const CommandLine& command_line) {
+  if (!command_line.archive) return RunOutcome(kPicturesOfRun, true);
+  using std::chrono::sys_days;
+  const auto days = sys_days{command_line.archive->to} - sys_days{command_line.archive->from};
+  return RunOutcome(static_cast<int>(days.count()) + 1, false);
 }
 
 // As many as the charts drawn at once: the check draws one at a time; a run has six charts,
@@ -98,17 +108,43 @@ class Drawers {
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   handle_termination_signals();
+  buffer_standard_output();
   Diagnostics diagnostics(std::cerr, standard_error_shown());
   const CommandLine command_line = parse_command_line(argc, argv, std::cout, diagnostics);
   if (command_line.exit_status) {
     return with_standard_output_flushed(*command_line.exit_status, diagnostics);
   }
 
+  // The folders of -C come before anything else, so that every other name is taken in the
+  // station folder; one that cannot be entered is a failed run, with its metrics.
+  const EnteredFolder entered = enter_folders(command_line.directories);
+  if (!entered.entered) {
+    diagnostics.Error("cannot enter folder " + entered.folder + ": " + entered.reason +
+                      "; nothing is done");
+    if (command_line.metrics_file && !command_line.check) {
+      PosixFileSystem files;
+      const std::unique_ptr<Clock> clock = clock_of(command_line);
+      const Platform platform{{}, files, *clock, diagnostics};
+      const double now = static_cast<double>(clock->Now().time_since_epoch().count());
+      write_metrics(platform, *command_line.metrics_file,
+                    run_metrics(outcome_not_begun(command_line), entered.folder, now, 0),
+                    std::cout);
+    }
+    return with_standard_output_flushed(1, diagnostics);
+  }
+
+  if (command_line.new_station) {
+    return with_standard_output_flushed(
+        write_new_station(*command_line.new_station, std::cout, diagnostics), diagnostics);
+  }
+
   // The settings file is looked for in the current directory, which names the station in the
-  // metrics too: without a name for it the run could only guess where it is.
-  std::string station_folder;
+  // metrics too: without a name for it the run could only guess where it is. The folder -C
+  // named is kept as given, links and all, so that its metrics keep one name whether it
+  // could be entered or not.
+  std::string station_folder = entered.folder;
   std::string err;
-  if (!current_directory(&station_folder, &err)) {
+  if (station_folder.empty() && !current_directory(&station_folder, &err)) {
     diagnostics.Error("cannot name the current directory, the station folder: " + err +
                       "; nothing is done");
     return 1;

@@ -31,5 +31,5 @@ struct ExportReport {
 struct ChartFiles {
   std::string bitmap;
   std::string publication;  // "" when the chart is not published
-  std::string archive;
+  std::string archive;      // "" when the archive is another station's
 };

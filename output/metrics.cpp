@@ -21,8 +21,9 @@ std::string number(double value) {
 // Writes one gauge family: its HELP and TYPE lines, then its series.
 class Exposition {
  public:
-  explicit Exposition(const std::string& folder)
-      : folder_label_("folder=\"" + label_value(folder) + "\"") {}
+  Exposition(const std::string& folder, const std::string& station)
+      : folder_label_("folder=\"" + label_value(folder) + "\",station=\"" + label_value(station) +
+                      "\"") {}
 
   void Gauge(const std::string& name, const std::string& help) {
     name_ = kPrefix + name;
@@ -89,7 +90,7 @@ std::string label_value(const std::string& value) {
 }
 
 std::string metrics_text(const RunMetrics& metrics) {
-  Exposition out(metrics.folder);
+  Exposition out(metrics.folder, metrics.station);
   out.Gauge("run_timestamp_seconds",
             "When the last run was made (the instant it took its day from), in seconds since "
             "the epoch.");

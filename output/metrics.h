@@ -11,7 +11,8 @@
 
 /// What a run did, as the metrics file reports it.
 struct RunMetrics {
-  std::string folder;  // the station folder, absolute
+  std::string folder;   // the station folder, absolute
+  std::string station;  // the station folder's name, which names the station's units
   /// When the run was made (the instant it took its day from) and how long it took, in
   /// seconds (the instant since 1970-01-01 UT).
   double timestamp_seconds = 0;
@@ -36,8 +37,8 @@ struct RunMetrics {
 };
 
 /// `metrics` in the text exposition format: every metric a gauge with HELP and TYPE lines,
-/// every series labelled with the folder. The chart metrics and the charts without forecast
-/// are left out when there are no charts, the newest measurement when there is none, the
+/// every series labelled with the folder and the station. The chart metrics and the charts without
+/// forecast are left out when there are no charts, the newest measurement when there is none, the
 /// next forecast's readiness when not told.
 std::string metrics_text(const RunMetrics& metrics);
 

@@ -7,6 +7,7 @@ namespace {
 RunMetrics failed_run() {
   RunMetrics metrics;
   metrics.folder = "/srv/m3000f2/rome";
+  metrics.station = "rome";
   metrics.timestamp_seconds = 1782345600;
   metrics.duration_seconds = 0.039;
   metrics.success = false;
@@ -36,25 +37,32 @@ TEST(LabelValue, EscapesBackslashQuoteAndLineFeedAndMakesTheTextUtf8) {
             "/srv/r\xEF\xBF\xBDme/\xEF\xBF\xBD\xEF\xBF\xBD/\xC3\xA9");
 }
 
-TEST(MetricsText, GivesEverySeriesWithTheFolder) {
+TEST(MetricsText, GivesEverySeriesWithTheFolderAndTheStation) {
   const std::string text = metrics_text(failed_run());
   for (const char* line : {
            "# TYPE kurvo_m3000f2_run_success gauge\n",
-           "kurvo_m3000f2_run_timestamp_seconds{folder=\"/srv/m3000f2/rome\"} 1782345600\n",
-           "kurvo_m3000f2_run_duration_seconds{folder=\"/srv/m3000f2/rome\"} 0.039\n",
-           "kurvo_m3000f2_run_success{folder=\"/srv/m3000f2/rome\"} 0\n",
-           "kurvo_m3000f2_pictures_written{folder=\"/srv/m3000f2/rome\"} 10\n",
-           "kurvo_m3000f2_pictures_failed{folder=\"/srv/m3000f2/rome\"} 2\n",
-           "kurvo_m3000f2_station_recognised{folder=\"/srv/m3000f2/rome\"} 1\n",
-           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/rome\",chart=\"3\",kind=\"value\"} "
+           "kurvo_m3000f2_run_timestamp_seconds{folder=\"/srv/m3000f2/rome\",station=\"rome\"} "
+           "1782345600\n",
+           "kurvo_m3000f2_run_duration_seconds{folder=\"/srv/m3000f2/rome\",station=\"rome\"} "
+           "0.039\n",
+           "kurvo_m3000f2_run_success{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 0\n",
+           "kurvo_m3000f2_pictures_written{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 10\n",
+           "kurvo_m3000f2_pictures_failed{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 2\n",
+           "kurvo_m3000f2_station_recognised{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 1\n",
+           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/"
+           "rome\",station=\"rome\",chart=\"3\",kind=\"value\"} "
            "75\n",
-           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/rome\",chart=\"6\",kind=\"na\"} 4\n",
-           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/rome\",chart=\"2\",kind=\"no\"} 2\n",
-           "kurvo_m3000f2_forecast_values{folder=\"/srv/m3000f2/rome\",chart=\"4\"} 0\n",
-           "kurvo_m3000f2_newest_measurement_timestamp_seconds{folder=\"/srv/m3000f2/rome\"} "
+           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/"
+           "rome\",station=\"rome\",chart=\"6\",kind=\"na\"} 4\n",
+           "kurvo_m3000f2_measurements{folder=\"/srv/m3000f2/"
+           "rome\",station=\"rome\",chart=\"2\",kind=\"no\"} 2\n",
+           "kurvo_m3000f2_forecast_values{folder=\"/srv/m3000f2/"
+           "rome\",station=\"rome\",chart=\"4\"} 0\n",
+           "kurvo_m3000f2_newest_measurement_timestamp_seconds{folder=\"/srv/m3000f2/"
+           "rome\",station=\"rome\"} "
            "1782344700\n",
-           "kurvo_m3000f2_forecast_missing{folder=\"/srv/m3000f2/rome\"} 3\n",
-           "kurvo_m3000f2_next_forecast_ready{folder=\"/srv/m3000f2/rome\"} 0\n",
+           "kurvo_m3000f2_forecast_missing{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 3\n",
+           "kurvo_m3000f2_next_forecast_ready{folder=\"/srv/m3000f2/rome\",station=\"rome\"} 0\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
   }
@@ -63,6 +71,7 @@ TEST(MetricsText, GivesEverySeriesWithTheFolder) {
 TEST(MetricsText, LeavesOutWhatTheRunDidNotHave) {
   RunMetrics metrics = failed_run();
   metrics.folder = "/srv/odd \"folder\"\\\nname";
+  metrics.station = "a\"b";
   metrics.charts.clear();
   metrics.newest_measurement_seconds.reset();
   metrics.next_forecast_ready.reset();
@@ -71,7 +80,8 @@ TEST(MetricsText, LeavesOutWhatTheRunDidNotHave) {
                                "kurvo_m3000f2_forecast_missing", "kurvo_m3000f2_next_forecast"}) {
     EXPECT_EQ(text.find(left_out), std::string::npos) << left_out << " in\n" << text;
   }
-  EXPECT_NE(text.find("{folder=\"/srv/odd \\\"folder\\\"\\\\\\nname\"} 0\n"), std::string::npos)
+  EXPECT_NE(text.find("{folder=\"/srv/odd \\\"folder\\\"\\\\\\nname\",station=\"a\\\"b\"} 0\n"),
+            std::string::npos)
       << text;
 }
 

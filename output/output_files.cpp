@@ -17,6 +17,7 @@ const std::string kBitmapExtension = ".bmp"s;
 const std::string kPublicationPicture = "plotM"s;  // n, in the publication folder
 const std::string kStationPage = "index.html"s;    // in the publication folder
 const std::string kArchivePage = "index.html"s;    // in the archive folder
+const std::string kArchiveStation = ".station"s;   // in the archive folder
 // An archive file's name without its extension: four-digit year and three-digit day of year.
 constexpr std::size_t kArchiveDayLength = 7;
 const std::string kDayOfYearPattern = "[0-9][0-9][0-9][0-9][0-9][0-9][0-9]"s;
@@ -152,6 +153,10 @@ std::optional<std::chrono::year_month> parse_month_page_name(std::string_view na
   return month;
 }
 
+std::string archive_station_file(const std::string& cartella_previsioni) {
+  return archive_folder(cartella_previsioni) + kArchiveStation;
+}
+
 std::string archive_page_file(const std::string& cartella_previsioni) {
   return archive_folder(cartella_previsioni) + kArchivePage;
 }
@@ -159,7 +164,7 @@ std::string archive_page_file(const std::string& cartella_previsioni) {
 std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsioni,
                                              const std::string& cartella_gif) {
   WrittenNames publication{cartella_gif, {kStationPage}, {}};
-  WrittenNames archive{archive_folder(cartella_previsioni), {kArchivePage}, {}};
+  WrittenNames archive{archive_folder(cartella_previsioni), {kArchivePage, kArchiveStation}, {}};
   for (const ChartFileKind kind : kChartFileKinds) {
     publication.kept.push_back(kPublicationPicture + "[1-6]" + extension(kind));
     archive.kept.push_back(kDayOfYearPattern + extension(kind));

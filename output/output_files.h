@@ -60,6 +60,9 @@ struct ArchiveFile {
 /// extension of a kind; nullopt for any other name.
 std::optional<ArchiveFile> parse_archive_name(std::string_view name);
 
+/// The hidden file in the archive folder that records the station whose archive it is.
+std::string archive_station_file(const std::string& cartella_previsioni);
+
 /// The archive page in the archive folder.
 std::string archive_page_file(const std::string& cartella_previsioni);
 

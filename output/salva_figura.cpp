@@ -11,7 +11,7 @@ ExportReport neither_written(const ChartFiles& percorsi, const std::string& reas
   if (!percorsi.publication.empty()) {
     report.unwritten.push_back({percorsi.publication, reason});
   }
-  report.unwritten.push_back({percorsi.archive, reason});
+  if (!percorsi.archive.empty()) report.unwritten.push_back({percorsi.archive, reason});
   return report;
 }
 
@@ -38,7 +38,7 @@ ExportReport salva_figura(Surface& surface, Converter& converter, FileSystem& fi
     if (!percorsi.publication.empty()) {
       salva_gif(converter, files, percorsi.publication, &report);
     }
-    salva_gif(converter, files, percorsi.archive, &report);
+    if (!percorsi.archive.empty()) salva_gif(converter, files, percorsi.archive, &report);
     converter.rilascia_immagine();
   } else {
     report = neither_written(percorsi, "temporary bitmap " + bitmap + " not loaded: " + err);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -29,6 +30,37 @@ bool current_directory(std::string* path, std::string* err) {
     return false;
   }
   *path = directory.string();
+  return true;
+}
+
+bool enter_directory(const std::string& folder, std::string* err) {
+  if (::chdir(folder.c_str()) == 0) return true;
+  *err = std::strerror(errno);
+  return false;
+}
+
+bool make_folder(const std::string& folder, std::string* err) {
+  if (::mkdir(folder.c_str(), 0777) == 0) return true;
+  *err = std::strerror(errno);
+  return false;
+}
+
+bool make_link(const std::string& target, const std::string& path, std::string* err) {
+  if (::symlink(target.c_str(), path.c_str()) == 0) return true;
+  *err = std::strerror(errno);
+  return false;
+}
+
+bool remove_entry(const std::string& path) { return ::remove(path.c_str()) == 0; }
+
+bool folder_empty(const std::string& folder, bool* empty, std::string* err) {
+  std::error_code error;
+  const std::filesystem::directory_iterator entries(folder, error);
+  if (error) {
+    *err = error.message();
+    return false;
+  }
+  *empty = entries == std::filesystem::directory_iterator();
   return true;
 }
 

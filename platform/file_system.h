@@ -21,6 +21,25 @@
 /// cannot be named (it was deleted, say).
 bool current_directory(std::string* path, std::string* err);
 
+/// Makes `folder` the process's current directory; false, with the reason in `*err`, when it
+/// cannot be entered.
+bool enter_directory(const std::string& folder, std::string* err);
+
+/// Creates the folder `folder` (its parent must exist), with the umask's mode; false, with the
+/// reason in `*err`, when it cannot, or something is there already.
+bool make_folder(const std::string& folder, std::string* err);
+
+/// Creates the symbolic link `path` leading to `target`, taken as it stands (relative to the
+/// link's folder when relative); false, with the reason in `*err`, when it cannot.
+bool make_link(const std::string& target, const std::string& path, std::string* err);
+
+/// Removes the file, link or empty folder `path`; false when it cannot.
+bool remove_entry(const std::string& path);
+
+/// Whether `folder` holds nothing, into `*empty`; false, with the reason in `*err`, when it
+/// cannot be listed.
+bool folder_empty(const std::string& folder, bool* empty, std::string* err);
+
 /// Whether a written file must reach the disk before it replaces the old one: a published
 /// picture must, so that a crash leaves the old picture or the new one; a temporary file that
 /// is read back and deleted at once need not, and is deleted, should a termination signal end

@@ -43,7 +43,9 @@ ChartOutcome make_chart(const ChartJob& job, ChartWorkshop& workshop) {
   return {std::move(day), std::move(facts), job.files, std::move(report)};
 }
 
-int ChartOutcome::pictures_planned() const { return files.publication.empty() ? 1 : 2; }
+int ChartOutcome::pictures_planned() const {
+  return (files.publication.empty() ? 0 : 1) + (files.archive.empty() ? 0 : 1);
+}
 
 int ChartOutcome::pictures_written() const {
   return pictures_planned() - static_cast<int>(report.unwritten.size());

@@ -32,7 +32,8 @@ struct ChartOutcome {
   ChartFiles files;
   ExportReport report;
 
-  /// The pictures the chart was to have: two for a run's chart, one for a redraw's day.
+  /// The pictures the chart was to have: two for a run's chart, one for a redraw's day, one
+  /// less where the archive is another station's.
   int pictures_planned() const;
   /// Those of them written.
   int pictures_written() const;

@@ -185,17 +185,18 @@ class CheckedRun : public RunMode {
     }
     if (page_ && !archive_) report_.pages = page_findings(real_.files, settings);
     settings_clean_ = settings.clean;
+    archive_ours_ = !outcome->archive_refused();
   }
 
   bool Rehearsal() const override { return true; }
 
   const CheckReport& report() const { return report_; }
   /// Whether a run would write every picture and page without a warning, with the station
-  /// recognised from the folder's file and every month's forecast read.
+  /// recognised from the folder's file, every month's forecast read and the archive its own.
   bool clean() const {
     return report_.pictures_written() == report_.pictures_planned() && settings_clean_ &&
            !report_.station_file_unrecognised() && report_.pages_written() &&
-           report_.forecasts_missing.empty();
+           report_.forecasts_missing.empty() && archive_ours_;
   }
 
  private:
@@ -219,6 +220,7 @@ class CheckedRun : public RunMode {
   DayTexts first_day_;
   CheckReport report_;
   bool settings_clean_ = false;
+  bool archive_ours_ = true;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/processors.h"
 #include "run/day_table.h"
 #include "run/forecast_options.h"
+#include "run/new_station.h"
 
 namespace {
 
@@ -30,9 +31,14 @@ enum OptionId : int {
   kJobs,
   kHelp,
   kVersion,
+  kNewStation,
 };
 
+// -C is the one short option with a value, spelt as make, tar and git spell it.
+constexpr int kDirectory = 'C';
+
 const option kOptions[] = {
+    {"directory", required_argument, nullptr, kDirectory},
     {"check", no_argument, nullptr, kCheck},
     {"date", required_argument, nullptr, kDate},
     {"archive", required_argument, nullptr, kArchive},
@@ -51,6 +57,7 @@ const option kOptions[] = {
     kForecastOptions[4],
     kForecastOptions[5],
     kForecastOptions[6],
+    {"new-station", required_argument, nullptr, kNewStation},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -61,6 +68,9 @@ constexpr std::string_view kHelpText =
     "Run it with TZ=UTC: it takes today from the machine's local date, and the\n"
     "charts are days in Universal Time.\n"
     "\n"
+    "  -C, --directory=DIR    enter DIR before anything else (the station folder);\n"
+    "                           the names of other options are then taken in DIR;\n"
+    "                           each further -C is taken in the one before\n"
     "      --date YYYY-MM-DD  take that day as today: draw the six days ending on it\n"
     "      --archive FROM TO  draw only the archive pictures of the days FROM to TO\n"
     "                           (YYYY-MM-DD, both included); publish nothing\n"
@@ -77,6 +87,10 @@ constexpr std::string_view kHelpText =
     "                           text format\n"
     "      --jobs N           draw up to N charts at once, 1 to 64 (default: the\n"
     "                           processors the program may use)\n"
+    "      --new-station DIR  write the station folder DIR, ready for its data:\n"
+    "                           its settings file, forecast/ (with the archive\n"
+    "                           folder), data/, www/ (with its link 'archive');\n"
+    "                           then print the next steps\n"
     "\n"
     "      --make-forecast YYYY-MM --from median\n"
     "                         draw nothing; write that month's forecast file from\n"
@@ -100,13 +114,17 @@ constexpr std::string_view kHelpText =
     "    with the station recognised and every chart's forecast file read\n"
     " 1  a picture or another file asked for could not be written, a page was\n"
     "    not written over a file this program did not write or over the other\n"
-    "    page, or the run could not start (see the manual); with --check: a run\n"
-    "    would not write a picture or a page, would warn about the settings,\n"
-    "    would recognise no station from the measurement folder's first file or\n"
-    "    would find a month of its charts without a readable forecast file; or\n"
+    "    page, the archive folder is another station's, or the run could not\n"
+    "    start (a folder of -C cannot be entered, see the manual); with --check:\n"
+    "    a run would not write a picture or a page, would warn about the\n"
+    "    settings, would recognise no station from the measurement folder's first\n"
+    "    file, would find the archive folder another station's or would find a\n"
+    "    month of its charts without a readable forecast file; with\n"
+    "    --new-station: the folder holds anything or cannot be written; or\n"
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
-    "    date, month or range; nothing is drawn\n"
+    "    date or range, a station folder name that systemd-escape would change;\n"
+    "    nothing is drawn\n"
     "With --make-forecast, 0 means the forecast file was written and 1 that it was\n"
     "not (the message says why).\n"
     "\n"
@@ -149,6 +167,10 @@ std::string unknown_long_option(std::string_view given) {
 std::string getopt_problem(int result, const std::vector<char*>& arguments) {
   if (result == ':' && optopt == kArchive) {
     return "option '--archive' requires two dates, FROM and TO";
+  }
+  if (result == ':' && optopt == kDirectory &&
+      !std::string_view(arguments[optind - 1]).starts_with("--")) {
+    return "option requires an argument -- 'C'";
   }
   if (result == ':') return "option '" + name_of(optopt) + "' requires an argument";
   if (optopt >= kCheck) return "option '" + name_of(optopt) + "' doesn't allow an argument";
@@ -257,11 +279,44 @@ bool read_jobs(const char* text, CommandLine* command_line, std::string* problem
   return true;
 }
 
+// The folder of a new station, whose name is to be its units' instance as it stands.
+bool read_new_station(const char* folder, CommandLine* command_line, std::string* problem) {
+  if (*folder == '\0') {
+    *problem = "option '--new-station' requires a folder name";
+    return false;
+  }
+  if (!station_name_kept_by_systemd(folder)) {
+    *problem = "invalid station folder '" + std::string(folder) +
+               "' for --new-station (its name must be letters, digits, '_', '.' and ':', not "
+               "first '.', which systemd-escape keeps as they are)";
+    return false;
+  }
+  command_line->new_station = folder;
+  return true;
+}
+
+// --new-station writes a folder and draws nothing: only -C goes with it.
+bool alone_with_new_station(const CommandLine& command_line) {
+  return !command_line.new_station ||
+         (!command_line.check && !command_line.date && !command_line.archive &&
+          !command_line.json && !command_line.svg && !command_line.page && !command_line.jobs &&
+          !command_line.metrics_file && !command_line.month && !command_line.make_forecast);
+}
+
 // Applies the option `id` that getopt_long returned. False, with the usage error in
 // `*problem`, when its argument is wrong or it clashes with an option given before it.
 bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_line,
                   std::string* problem) {
   switch (id) {
+    case kDirectory:
+      if (*optarg == '\0') {
+        *problem = "option '--directory' requires a folder name";
+        return false;
+      }
+      command_line->directories.emplace_back(optarg);
+      return true;
+    case kNewStation:
+      return read_new_station(optarg, command_line, problem);
     case kCheck:
       command_line->check = true;
       return true;
@@ -338,7 +393,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   opterr = 0;
   int id = 0;
   while (problem.empty() &&
-         (id = getopt_long(argc, arguments.data(), ":h", kOptions, nullptr)) != -1) {
+         (id = getopt_long(argc, arguments.data(), ":hC:", kOptions, nullptr)) != -1) {
     if (id == kHelp || id == 'h' || id == kVersion) {
       out << (id == kVersion ? kVersionText : kHelpText);
       command_line.exit_status = 0;
@@ -357,6 +412,9 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   if (problem.empty()) {
     command_line.make_forecast = forecast_request(forecast_given, &problem);
     if (command_line.make_forecast) problem = clash_with_forecast(command_line);
+  }
+  if (problem.empty() && !alone_with_new_station(command_line)) {
+    problem = "option '--new-station' cannot be used with options other than -C";
   }
   if (!problem.empty()) {
     diagnostics.UsageError(problem);

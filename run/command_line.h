@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/diagnostics.h"
 #include "run/forecast_request.h"
@@ -24,6 +25,8 @@ struct MonthRange {
 
 /// What the command line asks for.
 struct CommandLine {
+  /// The folders of -C (--directory), entered in turn before anything else.
+  std::vector<std::string> directories;
   /// The day to take as today; nullopt for the machine's date.
   std::optional<std::chrono::year_month_day> date;
   /// The days whose archive pictures are to be drawn, instead of the six days up to today.
@@ -47,6 +50,8 @@ struct CommandLine {
   std::optional<std::string> metrics_file;
   /// The forecast file to make instead of charts; nullopt for charts.
   std::optional<ForecastRequest> make_forecast;
+  /// The station folder --new-station is to write, instead of a run.
+  std::optional<std::string> new_station;
   /// Set when the program is to end at once with this status: after --help or --version
   /// (0) or after a usage error (2).
   std::optional<int> exit_status;

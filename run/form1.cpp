@@ -39,7 +39,7 @@ class SixCharts : public RunMode {
     if (options_.page) {
       outcome->PageWritten(write_station_page(platform_, impostazioni_, charts_,
                                               outcome->newest_measurement(), options_.beside,
-                                              run_time_));
+                                              run_time_, !outcome->archive_refused()));
     }
   }
 

@@ -88,8 +88,8 @@ TEST_F(Run, PublishesAndArchivesSixLabelledChartsAndLeavesNoBitmap) {
   EXPECT_EQ(dir.list("www"), (Names{"plotM1.gif", "plotM2.gif", "plotM3.gif", "plotM4.gif",
                                     "plotM5.gif", "plotM6.gif"}));
   EXPECT_EQ(dir.list("fc/previous_M3000F2_plots"),
-            (Names{"2009193.gif", "2009194.gif", "2009195.gif", "2009196.gif", "2009197.gif",
-                   "2009198.gif"}));
+            (Names{".station", "2009193.gif", "2009194.gif", "2009195.gif", "2009196.gif",
+                   "2009197.gif", "2009198.gif"}));
   EXPECT_EQ(dir.list("fc"), (Names{"072009.txt", "previous_M3000F2_plots"}));
 
   for (int n = 1; n <= 6; ++n) {
@@ -168,8 +168,8 @@ TEST_F(Run, DrawsFrameForecastMeasurementsAndTicksWhereTheyBelong) {
 TEST_F(Run, ArchiveNamesFollowEachDaysOwnYear) {
   EXPECT_TRUE(run(2009y / January / 3));
   EXPECT_EQ(dir.list("fc/previous_M3000F2_plots"),
-            (Names{"2008364.gif", "2008365.gif", "2008366.gif", "2009001.gif", "2009002.gif",
-                   "2009003.gif"}));
+            (Names{".station", "2008364.gif", "2008365.gif", "2008366.gif", "2009001.gif",
+                   "2009002.gif", "2009003.gif"}));
 }
 
 TEST_F(Run, AMissingPublicationFolderCostsOnlyThePublicationPictures) {
@@ -184,8 +184,8 @@ TEST_F(Run, AMissingPublicationFolderCostsOnlyThePublicationPictures) {
   EXPECT_EQ(diagnostics.str(), expected);
   EXPECT_EQ(dir.list("fc"), (Names{"072009.txt", "previous_M3000F2_plots"}));
   EXPECT_EQ(dir.list("fc/previous_M3000F2_plots"),
-            (Names{"2009193.gif", "2009194.gif", "2009195.gif", "2009196.gif", "2009197.gif",
-                   "2009198.gif"}));
+            (Names{".station", "2009193.gif", "2009194.gif", "2009195.gif", "2009196.gif",
+                   "2009197.gif", "2009198.gif"}));
 }
 
 TEST_F(Run, WithoutSettingsEveryNameIsRelativeToTheCurrentDirectory) {
@@ -200,7 +200,8 @@ TEST_F(Run, WithoutSettingsEveryNameIsRelativeToTheCurrentDirectory) {
   EXPECT_EQ(dir.list(), (Names{"00_station.txt", "072009.txt", "data", "fc", "plotM1.gif",
                                "plotM2.gif", "plotM3.gif", "plotM4.gif", "plotM5.gif", "plotM6.gif",
                                "previous_M3000F2_plots", "www"}));
-  EXPECT_EQ(dir.list("previous_M3000F2_plots").size(), 6u);
+  // The six days and the record of the station.
+  EXPECT_EQ(dir.list("previous_M3000F2_plots").size(), 7u);
 }
 
 }  // namespace

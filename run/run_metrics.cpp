@@ -1,10 +1,13 @@
 // The metrics of a run or an archive redraw, told from its outcome and written after it.
 #include "run/run_metrics.h"
 
+#include "run/station_folder.h"
+
 RunMetrics run_metrics(const RunOutcome& outcome, const std::string& folder,
                        double timestamp_seconds, double duration_seconds) {
   RunMetrics metrics;
   metrics.folder = folder;
+  metrics.station = station_name(folder);
   metrics.timestamp_seconds = timestamp_seconds;
   metrics.duration_seconds = duration_seconds;
   metrics.success = outcome.all_written();

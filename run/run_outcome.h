@@ -39,6 +39,9 @@ class RunOutcome {
   /// Whether a mode's own files (those of --month and --make-forecast) were all written; false once
   /// one was not.
   void FilesWritten(bool written) { files_written_ = files_written_ && written; }
+  /// The archive folder is another station's: nothing was written into it.
+  void ArchiveRefused() { archive_refused_ = true; }
+  bool archive_refused() const { return archive_refused_; }
   /// Whether the forecast of the month after the run's day can be read.
   void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
 
@@ -73,6 +76,7 @@ class RunOutcome {
   bool files_beside_written_ = true;
   bool page_written_ = true;
   bool files_written_ = true;
+  bool archive_refused_ = false;
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
   int forecast_missing_ = 0;

@@ -2,7 +2,10 @@
 // pass, outcomes.
 #include "run/skeleton.h"
 
+#include <algorithm>
+
 #include "chart/geometria.h"
+#include "run/archive_owner.h"
 #include "run/exclusive_run.h"
 
 namespace {
@@ -52,6 +55,17 @@ RunOutcome stopped(const Platform& platform, const EarlyStops& stops, RunOutcome
 
 }  // namespace
 
+namespace {
+
+// Another station's archive gets nothing: the charts keep their publication pictures only, and
+// a chart with nothing else to write is not drawn.
+void keep_out_of_archive(std::vector<ChartJob>* jobs) {
+  for (ChartJob& job : *jobs) job.files.archive.clear();
+  std::erase_if(*jobs, [](const ChartJob& job) { return job.files.publication.empty(); });
+}
+
+}  // namespace
+
 RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_programma,
                         const MinuteTexts& minuti, RunMode& mode) {
   const Settings settings = read_settings(cartella_programma, platform.files, platform.diagnostics);
@@ -69,16 +83,27 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
   const Station recognised = station.value_or(Station{});
   outcome.ChartsBegin(recognised);
   mode.Recognised(recognised);
+  const ArchiveClaim archive = claim_archive(platform.files, settings, station_key(recognised),
+                                             !mode.Rehearsal(), platform.diagnostics);
+  if (!archive.ours) {
+    platform.diagnostics.Error(archive.problem + (mode.Rehearsal()
+                                                      ? ": a run would write nothing into it"
+                                                      : ": nothing is written into it"));
+    outcome.ArchiveRefused();
+  }
 
-  const std::vector<ChartJob> jobs = mode.Plan(settings);
-  PassGate* gate = mode.Gate(settings, jobs, lock);
-  std::vector<ChartWorkshop> drawers = workshops(platform, settings, recognised, minuti);
-  PassReporter reporter(platform.diagnostics, mode.Progress());
-  chart_pass(jobs, drawers, mode.Rehearsal() ? nullptr : &reporter, gate,
-             [&](ChartOutcome&& chart) {
-               outcome.Add(chart);
-               mode.Take(std::move(chart));
-             });
+  std::vector<ChartJob> jobs = mode.Plan(settings);
+  if (!archive.ours) keep_out_of_archive(&jobs);
+  if (!jobs.empty()) {
+    PassGate* gate = mode.Gate(settings, jobs, lock);
+    std::vector<ChartWorkshop> drawers = workshops(platform, settings, recognised, minuti);
+    PassReporter reporter(platform.diagnostics, mode.Progress());
+    chart_pass(jobs, drawers, mode.Rehearsal() ? nullptr : &reporter, gate,
+               [&](ChartOutcome&& chart) {
+                 outcome.Add(chart);
+                 mode.Take(std::move(chart));
+               });
+  }
   mode.End(settings, &outcome);
   return outcome;
 }

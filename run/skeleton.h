@@ -43,7 +43,9 @@ class RunMode {
 /// forecast folder's lock and sweeps what killed runs left, sizes every drawer, recognises the
 /// station, then makes the charts `mode` plans on every drawer at once and lets `mode` end.
 /// A lock held by another run for the whole wait, or a measurement folder that cannot be
-/// listed, stops it before any chart, with its error, kept in the outcome too.
+/// listed, stops it before any chart, with its error, kept in the outcome too. An archive
+/// folder that records another station than the one recognised gets nothing: the run says so
+/// and fails, its other files written all the same.
 RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_programma,
                         const MinuteTexts& minuti, RunMode& mode);
 

@@ -90,9 +90,10 @@ std::string page_place_problem(FileSystem& files, const std::string& path) {
 bool write_station_page(const Platform& platform, const Settings& settings,
                         const std::vector<ChartOutcome>& charts,
                         std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
-                        std::chrono::sys_seconds run_time) {
-  const bool archive_reachable = platform.files.SameFile(
-      settings.cartella_gif + kArchiveInPublication, archive_folder(settings.cartella_previsioni));
+                        std::chrono::sys_seconds run_time, bool archive_ours) {
+  const bool archive_reachable =
+      archive_ours && platform.files.SameFile(settings.cartella_gif + kArchiveInPublication,
+                                              archive_folder(settings.cartella_previsioni));
   PageContent content;
   content.station = station_title(charts.back().day);
   content.run_time = run_time;
@@ -103,7 +104,7 @@ bool write_station_page(const Platform& platform, const Settings& settings,
   if (archive_reachable) content.archive = kArchivePageFromStationPage;
 
   const bool archive_written =
-      write_archive_page(platform, settings, content.station, archive_reachable);
+      !archive_ours || write_archive_page(platform, settings, content.station, archive_reachable);
   const std::string path = station_page_file(settings.cartella_gif);
   if (!page_place_ours(platform, path)) return false;
   const std::string page = station_page(content);

@@ -18,11 +18,13 @@
 /// brings the archive page up to date, and links the two pages when the publication folder reaches
 /// the archive folder. Neither page replaces a file that is not a page this program wrote
 /// (`page_not_ours`), and when the two pages would be one file (`pages_share_file`) only the
-/// station page is written. False, with an error, when one of the pages is not written.
+/// station page is written. Without `archive_ours` (the archive is another station's) the
+/// archive page is neither written nor linked. False, with an error, when one of the pages is
+/// not written.
 bool write_station_page(const Platform& platform, const Settings& settings,
                         const std::vector<ChartOutcome>& charts,
                         std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
-                        std::chrono::sys_seconds run_time);
+                        std::chrono::sys_seconds run_time, bool archive_ours);
 
 /// Whether the station page and the archive page are one file: the archive folder is the
 /// publication folder (a link to it, say), or the two pages are one file already.

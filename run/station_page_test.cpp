@@ -37,7 +37,7 @@ class RunStationPage : public ::testing::Test {
   }
   bool write() {
     return write_station_page(window.platform(), settings, charts, std::nullopt, {true, true},
-                              sys_days{2026y / June / 30} + 12h);
+                              sys_days{2026y / June / 30} + 12h, true);
   }
   std::string page() { return window.files.files["www/index.html"]; }
 

@@ -55,7 +55,7 @@ TEST_F(Archive, DrawsEveryDayOfTheRangeAsRunsDoAndPublishesNothing) {
   EXPECT_EQ(outcome.err, "");  // no progress line: standard error is no terminal
 
   const Names pictures = station.list("fc/previous_M3000F2_plots");
-  EXPECT_EQ(pictures, (Names{"2009178.gif", "2009179.gif", "2009180.gif", "2009181.gif",
+  EXPECT_EQ(pictures, (Names{".station", "2009178.gif", "2009179.gif", "2009180.gif", "2009181.gif",
                              "2009182.gif", "2009183.gif", "2009184.gif", "2009185.gif"}));
   EXPECT_EQ(pictures, by_runs.list("fc/previous_M3000F2_plots"));
   for (const std::string& name : pictures) {
@@ -70,7 +70,8 @@ TEST_F(Archive, DrawsEveryDayOfTheRangeAsRunsDoAndPublishesNothing) {
 TEST_F(Archive, FailsAsARunDoesButNeedsNoPublicationFolder) {
   std::filesystem::remove_all(station / "www");
   EXPECT_EQ(run_program(station, "--archive 2009-07-01 2009-07-02").status, 0);
-  EXPECT_EQ(station.list("fc/previous_M3000F2_plots"), (Names{"2009182.gif", "2009183.gif"}));
+  EXPECT_EQ(station.list("fc/previous_M3000F2_plots"),
+            (Names{".station", "2009182.gif", "2009183.gif"}));
 
   std::filesystem::remove_all(station / "fc/previous_M3000F2_plots");
   const Outcome outcome = run_program(station, "--archive 2009-07-01 2009-07-02");
@@ -134,7 +135,8 @@ TEST_F(Archive, WritesItsMetricsWithoutChartSeries) {
   const Outcome outcome = run_program(station, "--archive 2009-06-27 2009-07-04 --metrics m.prom");
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   const std::string metrics = station.read("m.prom");
-  const std::string folder = "{folder=\"" + station.path() + "\"} ";
+  const std::string folder = "{folder=\"" + station.path() + "\",station=\"" +
+                             std::filesystem::path(station.path()).filename().string() + "\"} ";
   EXPECT_NE(metrics.find("\nkurvo_m3000f2_pictures_written" + folder + "8\n"), std::string::npos)
       << metrics;
   EXPECT_NE(metrics.find("\nkurvo_m3000f2_run_success" + folder + "1\n"), std::string::npos);

@@ -42,7 +42,8 @@ class DataOutputs : public ::testing::Test {
 
   // The line of `metric` with the folder label and `labels` after it, in `text`.
   std::string series(const std::string& metric, const std::string& labels = "") const {
-    return "\nkurvo_m3000f2_" + metric + "{folder=\"" + station.path() + "\"" + labels + "} ";
+    return "\nkurvo_m3000f2_" + metric + "{folder=\"" + station.path() + "\",station=\"" +
+           std::filesystem::path(station.path()).filename().string() + "\"" + labels + "} ";
   }
 
   TempDir station;
@@ -103,9 +104,9 @@ TEST_F(DataOutputs, JsonFollowsItsPictureAndAFailedOneFailsTheRun) {
       << outcome.err;
   EXPECT_EQ(outcome.err.find("www/plotM3.json"), std::string::npos) << outcome.err;
   EXPECT_EQ(station.list("fc/previous_M3000F2_plots"),
-            (Names{"2009193.gif", "2009193.json", "2009194.gif", "2009194.json", "2009195.gif",
-                   "2009195.json", "2009196.gif", "2009196.json", "2009197.gif", "2009197.json",
-                   "2009198.gif", "2009198.json"}));
+            (Names{".station", "2009193.gif", "2009193.json", "2009194.gif", "2009194.json",
+                   "2009195.gif", "2009195.json", "2009196.gif", "2009196.json", "2009197.gif",
+                   "2009197.json", "2009198.gif", "2009198.json"}));
   std::vector<std::string> written = json_files_in(station / "fc/previous_M3000F2_plots");
   std::erase(written, station / "fc/previous_M3000F2_plots/2009195.json");
   EXPECT_EQ(written.size(), 5u);
@@ -259,7 +260,7 @@ TEST_F(DataOutputs, MetricsGoWhereTheirNameLeadsAndReplaceNothingButAFile) {
   };
   const Names published{"plotM1.gif", "plotM2.gif", "plotM3.gif",
                         "plotM4.gif", "plotM5.gif", "plotM6.gif"};
-  const Names archived{"2009193.gif", "2009194.gif", "2009195.gif",
+  const Names archived{".station",    "2009193.gif", "2009194.gif", "2009195.gif",
                        "2009196.gif", "2009197.gif", "2009198.gif"};
 
   remove_pictures();
@@ -325,7 +326,9 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
     EXPECT_NE(station.read("run.prom")
                   .find("\nkurvo_m3000f2_newest_measurement_timestamp_seconds{"
                         "folder=\"" +
-                        station.path() + "\"} " + std::to_string(c.newest_seconds) + "\n"),
+                        station.path() + "\",station=\"" +
+                        std::filesystem::path(station.path()).filename().string() + "\"} " +
+                        std::to_string(c.newest_seconds) + "\n"),
               std::string::npos)
         << c.today;
   }
@@ -372,8 +375,8 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   const Names page = elements_of(parent.read(station + "/www/index.html"), true);
   EXPECT_NE(std::find(page.begin(), page.end(), "h1 : M(3000)F2, " + line), page.end());
 
-  const std::string success =
-      "kurvo_m3000f2_run_success{folder=\"" + parent.path() + "/r" + fffd + "me\"} 1\n";
+  const std::string success = "kurvo_m3000f2_run_success{folder=\"" + parent.path() + "/r" + fffd +
+                              "me\",station=\"r" + fffd + "me\"} 1\n";
   const std::string metrics = collector.read("station.prom");
   EXPECT_NE(metrics.find("\n" + success), std::string::npos) << metrics;
   const PromtoolVerdict verdict = promtool_check(metrics);

@@ -124,7 +124,10 @@ std::vector<std::string> leftovers(const TempDir& station) {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(station.path())) {
     const std::string name = entry.path().filename().string();
-    if (name.front() == '.' || (name.starts_with("grafico") && name.ends_with(".bmp"))) {
+    const bool record =
+        name == ".station" && entry.path().parent_path().filename() == "previous_M3000F2_plots";
+    if ((name.front() == '.' && !record) ||
+        (name.starts_with("grafico") && name.ends_with(".bmp"))) {
       names.push_back(fs::relative(entry.path(), station.path()).generic_string());
     }
   }
@@ -535,7 +538,8 @@ TEST(Faults, ABackslashInTheStationFolderOrTheMetricsFileIsPartOfTheName) {
   EXPECT_EQ(parent.list(station),
             (std::vector<std::string>{"a\\b.prom", "data", "fc", "kurvo_M3000F2.ini", "www"}));
   EXPECT_EQ(parent.list(station + "/www").size(), 6u);
-  EXPECT_EQ(parent.list(station + "/fc/previous_M3000F2_plots").size(), 6u);
+  // The six days and the record of the station.
+  EXPECT_EQ(parent.list(station + "/fc/previous_M3000F2_plots").size(), 7u);
   EXPECT_EQ(parent.list("r5/rome/elsewhere"), std::vector<std::string>{});
 }
 

@@ -51,8 +51,9 @@ Names forecast_series(const TempDir& station) {
   for (const std::string& line : lines_starting(text, "kurvo_m3000f2_next_forecast_ready{")) {
     series.push_back(line);
   }
-  for (std::string& line : series)
-    line.replace(line.find(station.path()), station.path().size(), "S");
+  const std::string labels =
+      station.path() + "\",station=\"" + std::filesystem::path(station.path()).filename().string();
+  for (std::string& line : series) line.replace(line.find(labels), labels.size(), "S");
   return series;
 }
 

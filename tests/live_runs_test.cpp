@@ -75,13 +75,16 @@ std::string date_argument(sys_days day) {
          zero_padded(static_cast<int>(static_cast<unsigned>(date.day())), 2);
 }
 
-// The dot-files of the three folders a run writes in, and the bitmaps of the forecast
-// folder: temporary files left behind.
+// The dot-files of the three folders a run writes in (but the archive's record of its
+// station), and the bitmaps of the forecast folder: temporary files left behind.
 std::vector<std::string> temporary_files(const TempDir& station) {
   std::vector<std::string> found;
   for (const std::string& folder : kFolders) {
     for (const std::string& name : station.list(folder)) {
-      if (name.front() == '.' || name.ends_with(".bmp")) found.push_back(folder + "/" + name);
+      const bool record = folder.ends_with("previous_M3000F2_plots") && name == ".station";
+      if ((name.front() == '.' && !record) || name.ends_with(".bmp")) {
+        found.push_back(folder + "/" + name);
+      }
     }
   }
   return found;

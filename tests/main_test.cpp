@@ -96,6 +96,9 @@ TEST_F(Program, AUsageErrorIsOneLineAndAHintAndExitsTwoWithoutDrawing) {
       {"--jobs +2", "invalid number '+2' for --jobs (expected 1 to 64)"},
       {"--jobs 2x", "invalid number '2x' for --jobs (expected 1 to 64)"},
       {"--jobs 99999999999", "invalid number '99999999999' for --jobs (expected 1 to 64)"},
+      {"-C", "option requires an argument -- 'C'"},
+      {"--directory", "option '--directory' requires an argument"},
+      {"-C ''", "option '--directory' requires a folder name"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run_program(station, c.arguments);
@@ -116,9 +119,10 @@ TEST_F(Program, HelpStartsWithTheUsageKeepsWithin79ColumnsAndEndsWithWhereToRepo
   EXPECT_TRUE(outcome.out.starts_with("Usage: kurvo_M3000F2 [OPTION]...\n")) << outcome.out;
   std::istringstream lines(outcome.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+  EXPECT_NE(outcome.out.find("\n  -C, --directory=DIR "), std::string::npos);
   for (const char* option :
        {"--date YYYY-MM-DD", "--archive FROM TO", "--check", "--json", "--svg", "--page",
-        "--metrics FILE", "--jobs N", "--month [FROM [TO]]", "--version"}) {
+        "--metrics FILE", "--jobs N", "--month [FROM [TO]]", "--new-station DIR", "--version"}) {
     EXPECT_NE(outcome.out.find("\n      " + std::string(option) + " "), std::string::npos)
         << option;
   }

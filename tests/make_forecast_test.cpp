@@ -115,9 +115,11 @@ TEST(MakeForecast, TheMapsCurveIsWrittenAndARunDrawsItWhereItsValuesSay) {
                 .find("Forecast: the month's hourly forecast; for August 2026 " + stand_in),
             std::string::npos)
       << station.read("www/index.html");
-  EXPECT_NE(station.read("run.prom")
-                .find("kurvo_m3000f2_forecast_generated{folder=\"" + station.path() + "\"} 5\n"),
-            std::string::npos)
+  EXPECT_NE(
+      station.read("run.prom")
+          .find("kurvo_m3000f2_forecast_generated{folder=\"" + station.path() + "\",station=\"" +
+                std::filesystem::path(station.path()).filename().string() + "\"} 5\n"),
+      std::string::npos)
       << station.read("run.prom");
 }
 

@@ -106,8 +106,9 @@ TEST_F(Month, WritesTheExactTableValuesAndDataOfTheMonthAndNothingElse) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(station.list(kArchive),
-            (Names{"201002.csv", "201002.html", "201002.json", "201002.svg", "201002.txt"}));
+  // The month's five files, and the archive's record of its station, which the run adopts.
+  EXPECT_EQ(station.list(kArchive), (Names{".station", "201002.csv", "201002.html", "201002.json",
+                                           "201002.svg", "201002.txt"}));
   EXPECT_EQ(station.list("www"), Names{});
 
   const std::string table = station.read(kArchive + "201002.txt");

@@ -291,16 +291,16 @@ INSTANTIATE_TEST_SUITE_P(SampleArchive, PagesInBrowser,
                            return info.param.name;
                          });
 
-// The package's example nginx location, for the station folder /srv/m3000f2/rome, serving
-// `station` instead.
+// The package's example nginx locations, for the station folders under /srv/m3000f2, serving
+// those beside `station` instead: `station` is at /m3000f2/NAME/, NAME its folder's name.
 std::string shipped_nginx_location(const TempDir& station) {
   std::ifstream example(KURVO_NGINX_EXAMPLE);
   std::stringstream text;
   text << example.rdbuf();
   std::string location = text.str();
-  const std::string folder = "/srv/m3000f2/rome/";
+  const std::string folder = "/srv/m3000f2/";
   for (std::size_t at; (at = location.find(folder)) != std::string::npos;) {
-    location.replace(at, folder.size(), station.path() + "/");
+    location.replace(at, folder.size(), fs::path(station.path()).parent_path().string() + "/");
   }
   return location;
 }
@@ -311,17 +311,16 @@ TEST_F(SampleArchive, TheShippedNginxLocationServesBothPagesAndTheArchiveThrough
   KURVO_NEEDS_PROGRAM("curl");
   ASSERT_EQ(outcome_.status, 0) << outcome_.err;
   const std::string site = shipped_nginx_location(station());
-  ASSERT_NE(site.find("alias " + station().path() + "/www/;"), std::string::npos) << site;
   const WebServer server(site);
   ASSERT_TRUE(server.ready()) << server.log();
+  const std::string rome = "/m3000f2/" + fs::path(station().path()).filename().string();
 
   // A reader's browser follows the station page's link to the archive page.
-  const Names page = elements_of(browser_dom(server.url("/m3000f2/rome/")), true);
+  const Names page = elements_of(browser_dom(server.url(rome + "/")), true);
   ASSERT_NE(
       std::find(page.begin(), page.end(), "a href=archive/index.html : Archive: every day's chart"),
       page.end());
-  const Names archive =
-      elements_of(browser_dom(server.url("/m3000f2/rome/archive/index.html")), true);
+  const Names archive = elements_of(browser_dom(server.url(rome + "/archive/index.html")), true);
   EXPECT_NE(std::find(archive.begin(), archive.end(),
                       "title : M(3000)F2 archive, Rome       synthetic sample station, not real "
                       "data"),
@@ -334,11 +333,11 @@ TEST_F(SampleArchive, TheShippedNginxLocationServesBothPagesAndTheArchiveThrough
     std::string file;  // what it serves, in the station folder
   };
   const Served served[] = {
-      {"/m3000f2/rome/archive/", 200, "text/html", kArchive + "/index.html"},
-      {"/m3000f2/rome/archive/2026184.gif", 200, "image/gif", kArchive + "/2026184.gif"},
-      {"/m3000f2/rome/archive/2026184.svg", 200, "image/svg+xml", kArchive + "/2026184.svg"},
-      {"/m3000f2/rome/archive/2026184.json", 200, "application/json", kArchive + "/2026184.json"},
-      {"/m3000f2/rome/", 200, "text/html", "www/index.html"},
+      {rome + "/archive/", 200, "text/html", kArchive + "/index.html"},
+      {rome + "/archive/2026184.gif", 200, "image/gif", kArchive + "/2026184.gif"},
+      {rome + "/archive/2026184.svg", 200, "image/svg+xml", kArchive + "/2026184.svg"},
+      {rome + "/archive/2026184.json", 200, "application/json", kArchive + "/2026184.json"},
+      {rome + "/", 200, "text/html", "www/index.html"},
   };
   for (const Served& s : served) {
     const HttpResponse response = http_get(server.url(s.path));
@@ -555,8 +554,9 @@ TEST(RunInstant, DatesTheDaysThePageAndTheMetricsAlike) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
 
   const std::string metrics = station.read("run.prom");
-  const std::string series =
-      "\nkurvo_m3000f2_run_timestamp_seconds{folder=\"" + station.path() + "\"} ";
+  const std::string series = "\nkurvo_m3000f2_run_timestamp_seconds{folder=\"" + station.path() +
+                             "\",station=\"" +
+                             std::filesystem::path(station.path()).filename().string() + "\"} ";
   const std::size_t at = metrics.find(series);
   ASSERT_NE(at, std::string::npos) << metrics;
   const sys_seconds instant{seconds{std::stoll(metrics.substr(at + series.size()))}};

@@ -63,7 +63,7 @@ TEST(SampleRun, WritesTheSvgsAndThePageOnlyWhenAskedAndTheSameGifsEitherWay) {
   const Outcome plain_run = run_program(plain, kSampleDay);
   ASSERT_EQ(plain_run.status, 0) << plain_run.err;
   EXPECT_EQ(plain.list("www"), with({".gitkeep"}, chart_files(".gif", false)));
-  EXPECT_EQ(plain.list(kArchive), with({".gitkeep"}, chart_files(".gif", true)));
+  EXPECT_EQ(plain.list(kArchive), with({".gitkeep", ".station"}, chart_files(".gif", true)));
 
   TempDir extra;
   copy_sample_station(extra);
@@ -72,8 +72,9 @@ TEST(SampleRun, WritesTheSvgsAndThePageOnlyWhenAskedAndTheSameGifsEitherWay) {
   EXPECT_EQ(extra_run.out + extra_run.err, "");
   EXPECT_EQ(extra.list("www"), with(with({".gitkeep", "index.html"}, chart_files(".gif", false)),
                                     chart_files(".svg", false)));
-  EXPECT_EQ(extra.list(kArchive), with(with({".gitkeep", "index.html"}, chart_files(".gif", true)),
-                                       chart_files(".svg", true)));
+  EXPECT_EQ(extra.list(kArchive),
+            with(with({".gitkeep", ".station", "index.html"}, chart_files(".gif", true)),
+                 chart_files(".svg", true)));
   for (const Names& gifs : {chart_files(".gif", false), chart_files(".gif", true)}) {
     for (const std::string& gif : gifs) {
       const std::string path = (gif[0] == 'p' ? "www/" : kArchive + "/") + gif;
@@ -176,8 +177,8 @@ TEST(SampleRun, ThePageLinksEachChartsDataAndARedrawWritesArchiveSvgsAlone) {
   const Outcome outcome = run_program(redraw, "--archive 2026-06-29 2026-06-30 --svg --page");
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(redraw.list("www"), Names{".gitkeep"});
-  EXPECT_EQ(redraw.list(kArchive),
-            (Names{".gitkeep", "2026180.gif", "2026180.svg", "2026181.gif", "2026181.svg"}));
+  EXPECT_EQ(redraw.list(kArchive), (Names{".gitkeep", ".station", "2026180.gif", "2026180.svg",
+                                          "2026181.gif", "2026181.svg"}));
   EXPECT_EQ(redraw.read(kArchive + "/2026181.svg"), station.read(kArchive + "/2026181.svg"));
 }
 

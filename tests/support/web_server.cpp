@@ -97,12 +97,14 @@ std::string WebServer::url(const std::string& path) const {
 
 HttpResponse http_get(const std::string& url) {
   TempDir output;
-  const std::string command = "curl --silent --max-time 30 --output '" + (output / "body") +
-                              "' --write-out '%{http_code}\\n%{content_type}' '" + url + "' >'" +
-                              (output / "meta") + "' 2>/dev/null";
+  const std::string command = "curl --silent --path-as-is --max-time 30 --output '" +
+                              (output / "body") +
+                              "' --write-out '%{http_code}\\n%{redirect_url}\\n%{content_type}' '" +
+                              url + "' >'" + (output / "meta") + "' 2>/dev/null";
   if (std::system(command.c_str()) != 0) return {};
   const std::string meta = output.read("meta");
-  const std::size_t line_end = meta.find('\n');
-  return {std::atoi(meta.substr(0, line_end).c_str()), meta.substr(line_end + 1),
-          output.read("body")};
+  const std::size_t status_end = meta.find('\n');
+  const std::size_t location_end = meta.find('\n', status_end + 1);
+  return {std::atoi(meta.substr(0, status_end).c_str()), meta.substr(location_end + 1),
+          output.read("body"), meta.substr(status_end + 1, location_end - status_end - 1)};
 }

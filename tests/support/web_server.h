@@ -31,12 +31,13 @@ class WebServer {
 };
 
 /// What a GET of an address gave: the status (0 when there was no answer), the content
-/// type and the body.
+/// type, the body and, for a redirect, where it leads.
 struct HttpResponse {
   int status = 0;
   std::string content_type;
   std::string body;
+  std::string location;
 };
 
-/// GETs `url` with curl, following no redirect.
+/// GETs `url` with curl as it is written ("/../" included), following no redirect.
 HttpResponse http_get(const std::string& url);
