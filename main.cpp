@@ -24,6 +24,7 @@
 #include "run/check.h"
 #include "run/command_line.h"
 #include "run/form1.h"
+#include "run/network.h"
 #include "run/run_metrics.h"
 
 namespace {
@@ -94,6 +95,14 @@ int main(int argc, char** argv) {
   const CommandLine command_line = parse_command_line(argc, argv, std::cout, diagnostics);
   if (command_line.exit_status) {
     return with_standard_output_flushed(*command_line.exit_status, diagnostics);
+  }
+
+  if (command_line.network_page) {
+    SystemClock clock;
+    PosixFileSystem files;
+    const bool written = write_network_page(files, clock, diagnostics, *command_line.network_page,
+                                            command_line.network_folders);
+    return with_standard_output_flushed(written ? 0 : 1, diagnostics);
   }
 
   // The settings file is looked for in the current directory, which names the station in the

@@ -28,6 +28,7 @@ enum OptionId : int {
   kJobs,
   kHelp,
   kVersion,
+  kNetwork,
 };
 
 const option kOptions[] = {
@@ -41,11 +42,13 @@ const option kOptions[] = {
     {"jobs", required_argument, nullptr, kJobs},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    {"network", required_argument, nullptr, kNetwork},
     {nullptr, 0, nullptr, 0},
 };
 
 constexpr std::string_view kHelpText =
     "Usage: kurvo_M3000F2 [OPTION]...\n"
+    "  or:  kurvo_M3000F2 --network PAGE FOLDER...\n"
     "Draw the M(3000)F2 charts of the six days ending today and publish them as GIF\n"
     "pictures, in the folders named by kurvo_M3000F2.ini in the current directory.\n"
     "Run it with TZ=UTC: it takes today from the machine's local date, and the\n"
@@ -64,6 +67,10 @@ constexpr std::string_view kHelpText =
     "                           text format\n"
     "      --jobs N           draw up to N charts at once, 1 to 64 (default: the\n"
     "                           processors the program may use)\n"
+    "      --network PAGE FOLDER...\n"
+    "                         write PAGE, the network page: a row for each station\n"
+    "                           FOLDER with a settings file, told from the status\n"
+    "                           file its runs with --page write; nothing else is done\n"
     "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
     "\n"
@@ -79,6 +86,7 @@ constexpr std::string_view kHelpText =
     "    would recognise no station from the measurement folder's first file or\n"
     "    would find a month of its charts without a readable forecast file; or\n"
     "    standard output could not be written\n"
+    "    With --network: 0 when PAGE was written, 1 when it was not.\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
     "    date or range; nothing is drawn\n"
     "\n"
@@ -209,6 +217,13 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
       return true;
     case kJobs:
       return read_jobs(optarg, command_line, problem);
+    case kNetwork:
+      if (*optarg == '\0') {
+        *problem = "option '--network' requires a file name";
+        return false;
+      }
+      command_line->network_page = optarg;
+      return true;
     case kMetrics:
       if (*optarg == '\0') {
         *problem = "option '--metrics' requires a file name";
@@ -220,6 +235,25 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
       *problem = getopt_problem(id, arguments);
       return false;
   }
+}
+
+// --network writes its page and nothing else: the options of a run mean nothing to it, and its
+// operands are the station folders.
+bool check_network(const std::vector<char*>& arguments, int argc, CommandLine* command_line,
+                   std::string* problem) {
+  if (!command_line->network_page) return true;
+  const bool run_option = command_line->date || command_line->archive || command_line->check ||
+                          command_line->json || command_line->svg || command_line->page ||
+                          command_line->jobs || command_line->metrics_file;
+  if (run_option) {
+    *problem = "option '--network' cannot be used with the options of a run";
+    return false;
+  }
+  for (int k = optind; k < argc; ++k) {
+    command_line->network_folders.emplace_back(arguments[static_cast<std::size_t>(k)]);
+  }
+  optind = argc;
+  return true;
 }
 
 }  // namespace
@@ -247,6 +281,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
     }
     apply_option(id, arguments, &command_line, &problem);
   }
+  if (problem.empty()) check_network(arguments, argc, &command_line, &problem);
   if (problem.empty() && optind < argc) {
     problem = "extra operand '" + std::string(arguments[static_cast<std::size_t>(optind)]) + "'";
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/diagnostics.h"
 
@@ -34,6 +35,10 @@ struct CommandLine {
   std::optional<int> jobs;
   /// The file to write the run's metrics to; nullopt for none.
   std::optional<std::string> metrics_file;
+  /// The network page to write for the station folders `network_folders` instead of a run;
+  /// nullopt for a run.
+  std::optional<std::string> network_page;
+  std::vector<std::string> network_folders;
   /// Set when the program is to end at once with this status: after --help or --version
   /// (0) or after a usage error (2).
   std::optional<int> exit_status;

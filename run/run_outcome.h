@@ -23,6 +23,8 @@ class RunOutcome {
   void Add(const ChartOutcome& chart);
   /// Whether the station page, when asked for, was written.
   void PageWritten(bool written) { page_written_ = written; }
+  /// Whether the status file beside the station page, when asked for, was written.
+  void StatusWritten(bool written) { status_written_ = written; }
   /// Whether the forecast of the month after the run's day can be read.
   void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
 
@@ -49,6 +51,7 @@ class RunOutcome {
   int pictures_written_ = 0;
   bool files_beside_written_ = true;
   bool page_written_ = true;
+  bool status_written_ = true;
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
   int forecast_missing_ = 0;

@@ -9,6 +9,7 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
                         const MinuteTexts& minuti, RunMode& mode) {
   const Settings settings = read_settings(cartella_programma, platform.files, platform.diagnostics);
   RunOutcome outcome = mode.Begin();
+  mode.SettingsRead(settings);
   std::unique_ptr<FolderLock> lock =
       begin_exclusive_run(platform.files, settings, kLongestWaitForOtherRun, platform.diagnostics);
   if (!lock) return outcome;

@@ -30,17 +30,14 @@ for name in names:
 print(f"checked {len(names)}")
 )";
 
-}  // namespace
-
-std::string chart_day_schema_errors(const std::vector<std::string>& files) {
+std::string schema_errors(const std::string& schema, const std::vector<std::string>& files) {
   TempDir dir;
   dir.write("validator.py", kValidator);
   std::string names;
   for (const std::string& file : files) names += file + '\0';
   dir.write("names", names);
-  const std::string command = "python3 '" + (dir / "validator.py") +
-                              "' '" KURVO_CHART_DAY_SCHEMA "' '" + (dir / "names") + "' >'" +
-                              (dir / "verdict") + "' 2>&1";
+  const std::string command = "python3 '" + (dir / "validator.py") + "' '" + schema + "' '" +
+                              (dir / "names") + "' >'" + (dir / "verdict") + "' 2>&1";
   const int raw = std::system(command.c_str());
   std::string verdict = dir.read("verdict");
   const std::string finished = "checked " + std::to_string(files.size()) + "\n";
@@ -50,6 +47,16 @@ std::string chart_day_schema_errors(const std::vector<std::string>& files) {
   if (!all_checked) return "the validator did not check every file:\n" + verdict;
   verdict.resize(verdict.size() - finished.size());
   return verdict;
+}
+
+}  // namespace
+
+std::string chart_day_schema_errors(const std::vector<std::string>& files) {
+  return schema_errors(KURVO_CHART_DAY_SCHEMA, files);
+}
+
+std::string run_status_schema_errors(const std::vector<std::string>& files) {
+  return schema_errors(KURVO_RUN_STATUS_SCHEMA, files);
 }
 
 std::vector<std::string> json_files_in(const std::string& folder) {

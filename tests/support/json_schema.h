@@ -10,5 +10,8 @@
 /// through every file is an error too.
 std::string chart_day_schema_errors(const std::vector<std::string>& files);
 
+/// The same against doc/run-status.schema.json, the schema of the status files.
+std::string run_status_schema_errors(const std::vector<std::string>& files);
+
 /// The files whose names end in ".json" in `folder` and its subfolders, sorted.
 std::vector<std::string> json_files_in(const std::string& folder);
