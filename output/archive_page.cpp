@@ -24,7 +24,9 @@ using std::chrono::year_month;
 using std::chrono::year_month_day;
 
 // The months side by side as the screen allows, a week to a row; a day's SVG and data
-// links small under its number. No character here needs escaping in a text.
+// links small under its number, each a finger's height (24 pixels); the grey of a day without
+// picture as legible as the text (4.5:1) in either mode. No character here needs escaping in a
+// text.
 constexpr const char* kStyle =
     ".months{display:grid;grid-template-columns:repeat(auto-fill,minmax(17rem,1fr));"
     "gap:1rem 1.5rem;margin:0 0 1.5rem}"
@@ -33,8 +35,9 @@ constexpr const char* kStyle =
     "th{font-weight:normal;font-size:.8rem}"
     "td{text-align:center;vertical-align:top;height:2.8rem;padding:.2rem 0;"
     "border-top:1px solid #8884}"
-    "td a{display:block}"
-    ".none,.out{color:#888}"
+    "td a{display:block;min-height:24px;line-height:24px}"
+    ".none,.out{color:#666}"
+    "@media (prefers-color-scheme:dark){.none,.out{color:#999}}"
     "small{display:block;font-size:.65rem}"
     "td a+a,small+a{font-size:.75rem}";
 
@@ -140,15 +143,19 @@ class Calendar {
   static void day_links(XmlWriter& html, sys_days day, unsigned files) {
     const std::string number = day_number(day);
     const std::string stem = archive_day_name(day);
+    // Read out of the table, a link's name says its day and its kind of file.
+    const std::string date = spoken_date(year_month_day{day}) + ", ";
     if ((files & kGif) != 0) {
-      link(html, stem + extension(ChartFileKind::gif), number);
+      link(html, stem + extension(ChartFileKind::gif), number, date + "GIF");
     } else {
       html.Attribute("class", "none");
       html.Text(number);
       text_element(html, "small", "no picture");
     }
-    if ((files & kSvg) != 0) link(html, stem + extension(ChartFileKind::svg), "SVG");
-    if ((files & kJson) != 0) link(html, stem + extension(ChartFileKind::json), "JSON");
+    if ((files & kSvg) != 0) link(html, stem + extension(ChartFileKind::svg), "SVG", date + "SVG");
+    if ((files & kJson) != 0) {
+      link(html, stem + extension(ChartFileKind::json), "JSON", date + "JSON");
+    }
   }
 
   // The days are looked up in order, month by month, so a search stays cheap.
@@ -223,7 +230,7 @@ std::vector<ArchivedDay> ArchivedDays::Days() const {
 std::string archive_page(const ArchivePageContent& content) {
   const std::string title = "M(3000)F2 archive, " + content.station;
   XmlWriter html("");
-  start_page(html, {title, kStyle, 0, generator(content)});
+  start_page(html, {title, kStyle, generator(content)});
   html.Start("body");
   text_element(html, "h1", title);
   if (content.station_page) {

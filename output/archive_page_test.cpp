@@ -41,7 +41,7 @@ TEST(ArchivedDays, AreTheDaysOfTheArchivesOwnNamesOldestFirst) {
 }
 
 // The body's years, month captions and weeks: a week as its cells, each after a "|": a
-// day's links as "text:address", a day without picture as its number and "no picture", a
+// day's links as "text:address [name]", a day without picture as its number and "no picture", a
 // day of the month outside the span as "(number)", a cell of no day of the month empty.
 Names calendar_of(const std::string& page) {
   Names calendar;
@@ -65,7 +65,9 @@ Names calendar_of(const std::string& page) {
       week += "|" + text;
     } else if (e.rfind("a ", 0) == 0 && !week.empty()) {
       const std::size_t href = e.find("href=") + 5;
-      week += (week.back() == '|' ? "" : " ") + text + ":" + e.substr(href, colon - href);
+      const std::size_t label = e.find(" aria-label=", href);
+      week += (week.back() == '|' ? "" : " ") + text + ":" + e.substr(href, label - href) +
+              (label < colon ? " [" + e.substr(label + 12, colon - label - 12) + "]" : "");
     } else if (e.rfind("small : ", 0) == 0) {
       week += " " + text;
     }
@@ -84,7 +86,8 @@ TEST(ArchivePage, ShowsTheMonthsNewestFirstAsCalendarsFromMonday) {
   const Names expected = {
       "h2 : 2026",
       "caption : January 2026",
-      "||||1 no picture|2:2026002.gif SVG:2026002.svg JSON:2026002.json|(3)|(4)",
+      "||||1 no picture|2:2026002.gif [2 January 2026, GIF] SVG:2026002.svg [2 January 2026, "
+      "SVG] JSON:2026002.json [2 January 2026, JSON]|(3)|(4)",
       "|(5)|(6)|(7)|(8)|(9)|(10)|(11)",
       "|(12)|(13)|(14)|(15)|(16)|(17)|(18)",
       "|(19)|(20)|(21)|(22)|(23)|(24)|(25)",
@@ -95,7 +98,7 @@ TEST(ArchivePage, ShowsTheMonthsNewestFirstAsCalendarsFromMonday) {
       "|(8)|(9)|(10)|(11)|(12)|(13)|(14)",
       "|(15)|(16)|(17)|(18)|(19)|(20)|(21)",
       "|(22)|(23)|(24)|(25)|(26)|(27)|(28)",
-      "|(29)|(30)|31:2025365.gif||||",
+      "|(29)|(30)|31:2025365.gif [31 December 2025, GIF]||||",
   };
   EXPECT_EQ(calendar_of(page), expected);
 
@@ -180,7 +183,9 @@ class UpdatedArchivePage : public ::testing::Test {
 
 TEST_F(UpdatedArchivePage, IsWrittenOnlyWhenWhatItShowsChanges) {
   ASSERT_TRUE(rewritten_by_update("Rome", false));
-  EXPECT_NE(files.files[kPage].find("<a href=\"2026185.gif\">4</a>"), std::string::npos);
+  EXPECT_NE(
+      files.files[kPage].find("<a href=\"2026185.gif\" aria-label=\"4 July 2026, GIF\">4</a>"),
+      std::string::npos);
 
   struct Step {
     const char* label;

@@ -32,9 +32,6 @@ void start_page(XmlWriter& html, const PageHead& head) {
   html.Attribute("charset", "utf-8");
   html.End();
   meta(html, "name", "viewport", "width=device-width, initial-scale=1");
-  if (head.refresh_seconds > 0) {
-    meta(html, "http-equiv", "refresh", std::to_string(head.refresh_seconds));
-  }
   if (!head.generator.empty()) meta(html, "name", "generator", head.generator);
   text_element(html, "title", head.title);
   text_element(html, "style", std::string(kCommonStyle) + head.style);
@@ -50,6 +47,15 @@ void text_element(XmlWriter& html, const char* name, const std::string& text) {
 void link(XmlWriter& html, const std::string& href, const std::string& text) {
   html.Start("a");
   html.Attribute("href", href);
+  html.Text(text);
+  html.FullEnd();
+}
+
+void link(XmlWriter& html, const std::string& href, const std::string& text,
+          const std::string& label) {
+  html.Start("a");
+  html.Attribute("href", href);
+  html.Attribute("aria-label", label);
   html.Text(text);
   html.FullEnd();
 }

@@ -8,9 +8,8 @@
 /// The head of a page, besides what every page has.
 struct PageHead {
   std::string title;
-  const char* style = "";   // follows the pages' common style
-  int refresh_seconds = 0;  // reload every so many seconds; never when 0
-  std::string generator;    // the content of a "generator" meta element; none when empty
+  const char* style = "";  // follows the pages' common style
+  std::string generator;   // the content of a "generator" meta element; none when empty
 };
 
 /// Starts an HTML page in `html`: the document type, the root in English, and the head with
@@ -23,3 +22,8 @@ void text_element(XmlWriter& html, const char* name, const std::string& text);
 
 /// A link to `href` reading `text`.
 void link(XmlWriter& html, const std::string& href, const std::string& text);
+
+/// A link to `href` reading `text`, which screen readers and voice control name `label`: a
+/// name that says, beside a short text, what it leads to ("1 July 2026, SVG").
+void link(XmlWriter& html, const std::string& href, const std::string& text,
+          const std::string& label);

@@ -24,22 +24,50 @@ constexpr const char* kStyle =
     ".no-forecast{font-weight:bold}"
     ".legend{display:flex;flex-wrap:wrap;gap:.4rem 1.5rem;list-style:none;padding:0;"
     "margin:1rem 0 1.5rem;font-size:.9rem}"
-    ".legend svg{vertical-align:middle;margin-right:.4rem}";
+    ".legend svg{vertical-align:middle;margin-right:.4rem}"
+    "button{font:inherit;min-height:2rem;margin-left:.5rem}";
 
-constexpr int kReloadSeconds = 300;
+// Every five minutes the page loads again, with the charts the quarter-hour runs redrew and
+// their headings, summaries and notice, unless the reader stops it. The control is shown by
+// the script alone, so that the page without scripts is whole and never reloads. Its names
+// are its own function's, so that none hides one of the window's (stop). The script holds no
+// character that needs escaping in a text.
+constexpr const char* kReloadScript =
+    "(function () {"
+    "const reloading = document.getElementById('reloading');"
+    "const button = reloading.querySelector('button');"
+    "const state = reloading.querySelector('span');"
+    "let timer = 0;"
+    "function start() {"
+    " timer = setTimeout(function () { location.reload(); }, 300000);"
+    " state.textContent = 'The page reloads every 5 minutes.';"
+    " button.textContent = 'Stop reloading';"
+    "}"
+    "function stop() {"
+    " clearTimeout(timer);"
+    " timer = 0;"
+    " state.textContent = 'Reloading stopped.';"
+    " button.textContent = 'Reload every 5 minutes';"
+    "}"
+    "button.addEventListener('click', function () { if (timer) { stop(); } else { start(); } });"
+    "start();"
+    "reloading.hidden = false;"
+    "})();";
 
 // The chart's own size in pixels, which the browser scales to the width of its column.
 constexpr int kPictureWidth = 286;
 constexpr int kPictureHeight = 231;
 
+// Whether `day` is the UT day in which the run was made.
+bool run_day(const PageContent& content, std::chrono::year_month_day day) {
+  return std::chrono::sys_days{day} == std::chrono::floor<std::chrono::days>(content.run_time);
+}
+
 // Only a chart of the day the run is made in can tell that the station stopped sending: a
 // run for a day in the past (--date) shows a finished day. The newest measurement may be of
 // an earlier day: just after midnight, yesterday's last one is still fresh.
 bool stale(const PageContent& content) {
-  const PageChart& today = content.charts.back();
-  if (std::chrono::sys_days{today.day} != std::chrono::floor<std::chrono::days>(content.run_time)) {
-    return false;
-  }
+  if (!run_day(content, content.charts.back().day)) return false;
   const std::optional<sys_seconds>& newest = content.newest;
   return !newest || content.run_time - *newest > kStaleAfter;
 }
@@ -163,9 +191,11 @@ void legend(XmlWriter& html, const PageChart& today) {
   html.FullEnd();
 }
 
-void chart(XmlWriter& html, const PageChart& chart) {
+// The day of the run is drawn as far as it has gone: its heading says so.
+void chart(XmlWriter& html, const PageChart& chart, bool in_progress) {
   html.Start("section");
   html.Start("h2");
+  if (in_progress) html.Text("Today, in progress: ");
   html.Start("time");
   html.Attribute("datetime", format_date(chart.day));
   html.Text(spoken_date(chart.day));
@@ -190,9 +220,22 @@ void chart(XmlWriter& html, const PageChart& chart) {
   }
   if (chart.json) {
     html.Start("p");
-    link(html, *chart.json, "Data (JSON)");
+    link(html, *chart.json, "Data (JSON)", spoken_date(chart.day) + ", data (JSON)");
     html.FullEnd();
   }
+  html.FullEnd();
+}
+
+// What the reload script says and the button that stops it, hidden until the script runs.
+void reload_control(XmlWriter& html) {
+  html.Start("p");
+  html.Attribute("id", "reloading");
+  html.Attribute("hidden", "hidden");
+  text_element(html, "span", "The page reloads every 5 minutes.");
+  html.Start("button");
+  html.Attribute("type", "button");
+  html.Text("Stop reloading");
+  html.FullEnd();
   html.FullEnd();
 }
 
@@ -201,7 +244,7 @@ void chart(XmlWriter& html, const PageChart& chart) {
 std::string station_page(const PageContent& content) {
   const std::string title = "M(3000)F2, " + content.station;
   XmlWriter html("");
-  start_page(html, {title, kStyle, kReloadSeconds, generator_mark()});
+  start_page(html, {title, kStyle, generator_mark()});
   html.Start("body");
   text_element(html, "h1", title);
   const bool data_stale = stale(content);
@@ -213,12 +256,14 @@ std::string station_page(const PageContent& content) {
     link(html, *content.archive, "Archive: every day's chart");
     html.FullEnd();
   }
+  reload_control(html);
   legend(html, content.charts[5]);
   html.Start("main");
   for (auto newest = content.charts.rbegin(); newest != content.charts.rend(); ++newest) {
-    chart(html, *newest);
+    chart(html, *newest, run_day(content, newest->day));
   }
   html.FullEnd();
+  text_element(html, "script", kReloadScript);
   html.FullEnd();
   return html.Finish();
 }

@@ -45,7 +45,9 @@ struct PageContent {
 /// of class "legend"; and the six charts newest first, each under its date with its summary
 /// as text alternative, a note of class "no-forecast" when it was drawn without its month's
 /// forecast ("No forecast for July 2026") and a link to its data, or a line saying that it
-/// could not be updated. It reloads itself every five minutes, suits narrow screens and dark and
-/// light mode, and refers to no file but the charts' own, their data and the archive page. Its
-/// head carries the program's mark (`generator_mark`).
+/// could not be updated. The heading of the chart of the UT day of the run says that the day is
+/// in progress; each data link's name says its day. A script reloads the page every five
+/// minutes and shows a button that stops it (without scripts the page stays as it is). It suits
+/// narrow screens and dark and light mode, and refers to no file but the charts' own, their data
+/// and the archive page. Its head carries the program's mark (`generator_mark`).
 std::string station_page(const PageContent& content);

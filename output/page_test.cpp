@@ -69,12 +69,27 @@ TEST(StationPage, ShowsTheSixChartsNewestFirstUnderTheirDates) {
     const bool july = chart > 3;
     const std::string iso = july ? "2026-07-0" + std::to_string(chart - 3) : "2026-06-" + day;
     const std::string spoken = july ? std::to_string(chart - 3) + " July 2026" : day + " June 2026";
-    expected.insert(expected.end(), {"section", "h2", "time datetime=" + iso + " : " + spoken,
-                                     "img src=plotM" + n + ".svg alt=Summary of day " + n +
-                                         ". width=286 height=231",
-                                     "p", "a href=plotM" + n + ".json : Data (JSON)"});
+    expected.insert(
+        expected.end(),
+        {"section", "h2", "time datetime=" + iso + " : " + spoken,
+         "img src=plotM" + n + ".svg alt=Summary of day " + n + ". width=286 height=231", "p",
+         "a href=plotM" + n + ".json aria-label=" + spoken + ", data (JSON) : Data (JSON)"});
   }
-  EXPECT_EQ(from(body, "main"), expected);
+  const Names shown = from(body, "main");
+  ASSERT_EQ(shown.size(), expected.size() + 1);
+  EXPECT_EQ(Names(shown.begin(), shown.end() - 1), expected);
+  EXPECT_EQ(shown.back().rfind("script : ", 0), 0u) << shown.back();
+}
+
+// Chart 6 drawn on its own day is a day still in progress; the day before, a finished one.
+TEST(StationPage, SaysThatTodaysChartIsInProgress) {
+  PageContent content = sample_content();
+  content.run_time = sys_days{2026y / July / 3} + 12h;
+  Names headings;
+  for (const std::string& e : body_of(station_page(content))) {
+    if (e.rfind("h2", 0) == 0) headings.push_back(e);
+  }
+  EXPECT_EQ(headings, (Names{"h2 : Today, in progress: \n", "h2", "h2", "h2", "h2", "h2"}));
 }
 
 // Once, before the charts, each entry a swatch in the chart's colours and its words; the
@@ -165,25 +180,36 @@ TEST(StationPage, SaysWhenTodaysDataAreStale) {
   }
 }
 
-TEST(StationPage, ReloadsItselfAndLoadsNothingButItsCharts) {
+// The head refreshes nothing: the one script, at the end, reloads the page and shows the
+// control that stops it, hidden in the document itself.
+TEST(StationPage, ReloadsOnlyThroughItsScriptAndLoadsNothingButItsCharts) {
   const std::string page = station_page(sample_content());
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
   const Names all = elements_of(page, true);
   const Names head(all.begin() + 1, std::find(all.begin(), all.end(), "body"));
-  ASSERT_EQ(head.size(), 7u);
+  ASSERT_EQ(head.size(), 6u);
   EXPECT_EQ(head[0], "head");
   EXPECT_EQ(head[1], "meta charset=utf-8");
   EXPECT_EQ(head[2], "meta name=viewport content=width=device-width, initial-scale=1");
-  EXPECT_EQ(head[3], "meta http-equiv=refresh content=300");
-  EXPECT_EQ(head[4], "meta name=generator content=kurvo_M3000F2 " KURVO_VERSION);
-  EXPECT_EQ(head[5], "title : M(3000)F2, Rome");
-  EXPECT_NE(head[6].find("@media (prefers-color-scheme:dark)"), std::string::npos) << head[6];
-  EXPECT_NE(head[6].find("img{display:block;width:100%;max-width:572px"), std::string::npos);
+  EXPECT_EQ(head[3], "meta name=generator content=kurvo_M3000F2 " KURVO_VERSION);
+  EXPECT_EQ(head[4], "title : M(3000)F2, Rome");
+  EXPECT_NE(head[5].find("@media (prefers-color-scheme:dark)"), std::string::npos) << head[5];
+  EXPECT_NE(head[5].find("img{display:block;width:100%;max-width:572px"), std::string::npos);
+  int scripts = 0;
   for (const std::string& e : all) {
     EXPECT_EQ(e.find("url("), std::string::npos) << e;
-    EXPECT_NE(e.rfind("script", 0), 0u) << e;
+    EXPECT_EQ(e.find("refresh"), std::string::npos) << e;
     EXPECT_NE(e.rfind("link", 0), 0u) << e;
+    if (e.rfind("script", 0) == 0) {
+      ++scripts;
+      EXPECT_EQ(e, all.back());
+      EXPECT_NE(e.find("location.reload()"), std::string::npos) << e;
+    }
   }
+  EXPECT_EQ(scripts, 1);
+  EXPECT_EQ(from(all, "p id=reloading", 3),
+            (Names{"p id=reloading hidden=hidden", "span : The page reloads every 5 minutes.",
+                   "button type=button : Stop reloading"}));
 }
 
 TEST(StationPage, ShowsTextFromFilesAsTextAndLeavesOutWhatTheRunHasNot) {
@@ -200,9 +226,9 @@ TEST(StationPage, ShowsTextFromFilesAsTextAndLeavesOutWhatTheRunHasNot) {
   const Names body = body_of(station_page(content));
   EXPECT_EQ(body[1], "h1 : M(3000)F2, <script>alert(1)</script> & \"Sud\"");
   EXPECT_EQ(body[3], "p : No measurement in these six days.");
-  EXPECT_EQ(body[4], "ul class=legend");  // no link to the archive
+  EXPECT_EQ(body[4], "p id=reloading hidden=hidden");  // no link to the archive
   const Names main = from(body, "main");
-  ASSERT_EQ(main.size(), 1u + 6u * 4u);
+  ASSERT_EQ(main.size(), 1u + 6u * 4u + 1u);  // the charts, then the script
   EXPECT_EQ(main[4],
             "img src=plotM6.gif alt=Values \"high\" & <low>\xEF\xBF\xBD. width=286 height=231");
   EXPECT_EQ(main[5], "section");  // no link to data

@@ -103,8 +103,8 @@ TEST_F(SampleArchive, TheArchivePageListsEveryDayNewestFirstAndTheDaysWithoutPic
             (Names{"2026", "July 2026", "June 2026", "May 2026", "April 2026", "March 2026",
                    "February 2026", "January 2026", "2025", "December 2025", "November 2025",
                    "October 2025", "September 2025", "August 2025", "July 2025"}));
-  EXPECT_TRUE(has("a href=2026184.gif : 3"));
-  EXPECT_TRUE(has("a href=2026184.json : JSON"));
+  EXPECT_TRUE(has("a href=2026184.gif aria-label=3 July 2026, GIF : 3"));
+  EXPECT_TRUE(has("a href=2026184.json aria-label=3 July 2026, JSON : JSON"));
   EXPECT_TRUE(has("a href=../index.html : The station page: the last six days"));
 }
 
@@ -128,7 +128,8 @@ TEST(ArchivePageOfRuns, IsRewrittenWhenTheArchivedDaysChangeAlone) {
   EXPECT_EQ(file_at(page), second);
   ASSERT_EQ(run_program(station, "--date 2026-07-04 --page --svg").status, 0);
   EXPECT_NE(file_at(page), second);
-  EXPECT_NE(station.read(kArchive + "/index.html").find("<a href=\"2026185.gif\">4</a>"),
+  EXPECT_NE(station.read(kArchive + "/index.html")
+                .find("<a href=\"2026185.gif\" aria-label=\"4 July 2026, GIF\">4</a>"),
             std::string::npos);
 }
 
@@ -210,6 +211,82 @@ INSTANTIATE_TEST_SUITE_P(SampleArchive, ArchiveInBrowser,
                                            View{"DesktopDark", {1000, 1700, true}, 3},
                                            View{"Phone", {360, 2800, false}, 1},
                                            View{"PhoneDark", {360, 2800, true}, 1}),
+                         [](const ::testing::TestParamInfo<View>& info) {
+                           return info.param.name;
+                         });
+
+// Eleven minutes of the browser's time on the station page: reloaded at five and at ten
+// minutes, unless the reader pressed its button at once; without scripts, neither the
+// button nor a reload.
+TEST_F(SampleArchive, TheStationPageReloadsUntilTheReaderStopsIt) {
+  KURVO_NEEDS_PROGRAM("chromium");
+  ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+  const std::string page = station() / "www/index.html";
+  BrowserView view{360, 800, false, 660'000};
+  // The loads so far, the pictures shown by the last, the control's display, its words and
+  // its button's.
+  const std::string control =
+      " + ' ' + [...document.images].filter(i => i.complete && i.naturalWidth > 0).length + "
+      "' ' + getComputedStyle(document.getElementById('reloading')).display + ' ' + "
+      "document.querySelector('#reloading span').textContent + ' ' + "
+      "document.querySelector('#reloading button').textContent";
+  const std::string loads = "(top.loads = (top.loads || 0) + 1)" + control;
+  const std::string pressed =
+      "(top.loads = (top.loads || 0) + 1, top.loads === 1 && "
+      "document.querySelector('#reloading button').click(), top.loads)" +
+      control;
+  EXPECT_EQ(browser_evaluate(page, loads, view),
+            "3 6 block The page reloads every 5 minutes. Stop reloading");
+  EXPECT_EQ(browser_evaluate(page, pressed, view),
+            "1 6 block Reloading stopped. Reload every 5 minutes");
+  view.scripts = false;
+  EXPECT_EQ(browser_evaluate(page, loads, view),
+            "1 6 none The page reloads every 5 minutes. Stop reloading");
+}
+
+// The checker itself: a page that refreshes itself, and whose text is dim in dark mode alone,
+// fails as the reader's mode shows it.
+TEST(WcagViolations, NameEachRuleAPageFailsInTheReadersMode) {
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  TempDir folder;
+  folder.write("page.html",
+               "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+               "<meta http-equiv=\"refresh\" content=\"300\"><title>A page</title><style>"
+               "@media (prefers-color-scheme:dark){body{background:#000;color:#444}}</style>"
+               "</head><body><p>Words</p></body></html>");
+  const auto rules = [&folder](bool dark) {
+    Names found;
+    for (const std::string& violation : wcag_violations(folder / "page.html", {360, 600, dark})) {
+      found.push_back(violation.substr(0, violation.find(':')));
+    }
+    return found;
+  };
+  EXPECT_EQ(rules(false), Names{"meta-refresh"});
+  const Names dark = rules(true);
+  EXPECT_EQ(dark, (Names{"color-contrast", "meta-refresh"}));
+  EXPECT_FALSE(fs::exists(folder / ".probe.html"));
+}
+
+class PagesInBrowser : public SampleArchive, public ::testing::WithParamInterface<View> {};
+
+// Both pages meet WCAG 2.1 levels A and AA as axe-core checks them, in either mode and at
+// either width; the lines it prints name the element and why.
+TEST_P(PagesInBrowser, PassAxeCoreChecksOfWcag21LevelAA) {
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  ASSERT_EQ(outcome_.status, 0) << outcome_.err;
+  for (const std::string& page : {station() / "www/index.html", archive_page()}) {
+    const Names violations = wcag_violations(page, GetParam().view);
+    EXPECT_EQ(violations, Names{}) << page;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleArchive, PagesInBrowser,
+                         ::testing::Values(View{"Desktop", {1000, 1700, false}, 0},
+                                           View{"DesktopDark", {1000, 1700, true}, 0},
+                                           View{"Phone", {360, 2800, false}, 0},
+                                           View{"PhoneDark", {360, 2800, true}, 0}),
                          [](const ::testing::TestParamInfo<View>& info) {
                            return info.param.name;
                          });
@@ -438,6 +515,30 @@ TEST(StaleNotice, CountsTheNewestMeasurementOfTheSixDaysAcrossMidnight) {
     EXPECT_EQ(when_lines_of(station), stale ? Names({c.freshness, drawn, newest_chart})
                                             : Names({drawn, c.freshness, newest_chart}))
         << c.run;
+  }
+}
+
+// A run in the small hours after the station stopped: today's chart is marked as a day in
+// progress, the notice stands out, and the page still meets WCAG 2.1 AA in either mode.
+TEST(StationPageOfToday, MarksTheDayInProgressAndPassesAxeCoreWithTheNotice) {
+  KURVO_NEEDS_PROGRAM("faketime");
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  TempDir station;
+  make_station_measuring_at(station, {sys_days{2026y / December / 11} + 20h});
+  const Outcome outcome = run_program(station.path(), "--page", at_time("2026-12-12 03:00:00"));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const Names page = elements_of(station.read("www/index.html"), true);
+  Names headings;
+  for (const std::string& e : page) {
+    if (e.rfind("h2", 0) == 0) headings.push_back(e);
+  }
+  EXPECT_EQ(headings, (Names{"h2 : Today, in progress: \n", "h2", "h2", "h2", "h2", "h2"}));
+  EXPECT_NE(std::find(page.begin(), page.end(), "time datetime=2026-12-12 : 12 December 2026"),
+            page.end());
+  for (const bool dark : {false, true}) {
+    EXPECT_EQ(wcag_violations(station / "www/index.html", {360, 800, dark}), Names{})
+        << (dark ? "dark" : "light");
   }
 }
 

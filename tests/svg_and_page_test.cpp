@@ -160,11 +160,14 @@ TEST(SampleRun, ThePageLinksEachChartsDataAndARedrawWritesArchiveSvgsAlone) {
   copy_sample_station(station);
   ASSERT_EQ(run_program(station, std::string(kSampleDay) + " --svg --json --page").status, 0);
   const Names page = elements_of(station.read("www/index.html"), true);
+  const char* const days[] = {"28 June 2026", "29 June 2026", "30 June 2026",
+                              "1 July 2026",  "2 July 2026",  "3 July 2026"};
   for (int chart = 1; chart <= 6; ++chart) {
     const std::string data = "plotM" + std::to_string(chart) + ".json";
     EXPECT_TRUE(station.exists("www/" + data)) << data;
-    EXPECT_NE(std::find(page.begin(), page.end(), "a href=" + data + " : Data (JSON)"), page.end())
-        << data;
+    const std::string link =
+        "a href=" + data + " aria-label=" + days[chart - 1] + ", data (JSON) : Data (JSON)";
+    EXPECT_NE(std::find(page.begin(), page.end(), link), page.end()) << link;
   }
   const Names written = json_files_in(station.path());
   EXPECT_EQ(written.size(), 12u);
@@ -267,13 +270,15 @@ TEST(SampleRun, ThePageShowsOnlyWhatTheRunWrote) {
   }
   EXPECT_EQ(shown,
             (Names{"time datetime=2026-07-03 : 3 July 2026", "img src=plotM6.svg",
-                   "a href=plotM6.json : Data (JSON)", "time datetime=2026-07-02 : 2 July 2026",
-                   "p : This chart could not be updated.", "time datetime=2026-07-01 : 1 July 2026",
-                   "img src=plotM4.svg", "a href=plotM4.json : Data (JSON)",
+                   "a href=plotM6.json aria-label=3 July 2026, data (JSON) : Data (JSON)",
+                   "time datetime=2026-07-02 : 2 July 2026", "p : This chart could not be updated.",
+                   "time datetime=2026-07-01 : 1 July 2026", "img src=plotM4.svg",
+                   "a href=plotM4.json aria-label=1 July 2026, data (JSON) : Data (JSON)",
                    "time datetime=2026-06-30 : 30 June 2026", "img src=plotM3.gif",
-                   "a href=plotM3.json : Data (JSON)", "time datetime=2026-06-29 : 29 June 2026",
-                   "img src=plotM2.svg", "time datetime=2026-06-28 : 28 June 2026",
-                   "img src=plotM1.svg", "a href=plotM1.json : Data (JSON)"}));
+                   "a href=plotM3.json aria-label=30 June 2026, data (JSON) : Data (JSON)",
+                   "time datetime=2026-06-29 : 29 June 2026", "img src=plotM2.svg",
+                   "time datetime=2026-06-28 : 28 June 2026", "img src=plotM1.svg",
+                   "a href=plotM1.json aria-label=28 June 2026, data (JSON) : Data (JSON)"}));
 }
 
 // A rectangle of the screenshot.

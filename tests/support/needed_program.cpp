@@ -11,7 +11,8 @@ namespace {
 struct Program {
   std::string_view name;
   std::string_view package;
-  std::string_view probe;  // a shell command that succeeds when the program can run
+  std::string_view probe;        // a shell command that succeeds when the program can run
+  std::string_view remedy = "";  // what to do where it is not a Debian package's program
 };
 
 constexpr Program kPrograms[] = {
@@ -24,6 +25,8 @@ constexpr Program kPrograms[] = {
     {"rsvg-convert", "librsvg2-bin", "command -v rsvg-convert"},
     {"xmllint", "libxml2-utils", "command -v xmllint"},
     {"jsonschema", "python3-jsonschema", "python3 -c 'import jsonschema'"},
+    {"axe-core", "axe-core", "test -r '" KURVO_AXE_CORE "'",
+     "run scripts/test, which installs it with npm ci in tests/browser"},
 };
 
 bool succeeds(std::string_view probe) {

@@ -5,8 +5,9 @@
 
 /// Why `program` cannot run here: "" when it can, else a line naming it and the Debian
 /// package that provides it. Knows the programs these tests run: chromium, curl, faketime,
-/// nginx, prometheus-node-exporter, promtool, rsvg-convert, xmllint and "jsonschema" (the
-/// validator module of python3).
+/// nginx, prometheus-node-exporter, promtool, rsvg-convert, xmllint, "jsonschema" (the
+/// validator module of python3) and "axe-core" (the accessibility checker the browser runs,
+/// from npm).
 std::string missing_program(const std::string& program);
 
 /// Whether the tests run in continuous integration (CI=true), where every program is needed.
