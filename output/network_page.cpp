@@ -154,7 +154,7 @@ void row(XmlWriter& html, const NetworkStation& station, sys_seconds time) {
 std::string network_page(const std::vector<NetworkStation>& stations, sys_seconds time) {
   const std::string heading = "M(3000)F2 stations";
   XmlWriter html("");
-  start_page(html, {heading, kStyle, 0, generator_mark()});
+  start_page(html, {heading, kStyle, generator_mark()});
   html.Start("body");
   text_element(html, "h1", heading);
   text_element(html, "p",

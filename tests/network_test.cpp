@@ -275,6 +275,17 @@ TEST_P(NetworkInBrowser, FitsTheWindowInTheReadersMode) {
   }
 }
 
+// The page meets WCAG 2.1 levels A and AA as axe-core checks them, in either mode and at either
+// width, with a station of every kind of row: run, failed and never run.
+TEST_P(NetworkInBrowser, PassesAxeCoreChecksOfWcag21LevelAA) {
+  KURVO_NEEDS_PROGRAM("faketime");
+  KURVO_NEEDS_PROGRAM("chromium");
+  KURVO_NEEDS_PROGRAM("axe-core");
+  RunAll();
+  ASSERT_EQ(network_.status, 0) << network_.err;
+  EXPECT_EQ(wcag_violations(page(), GetParam().view), Names{});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Host, NetworkInBrowser,
     ::testing::Values(View{"Desktop", {1000, 1700, false}}, View{"DesktopDark", {1000, 1700, true}},
