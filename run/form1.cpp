@@ -44,13 +44,16 @@ class SixCharts : public RunMode {
                                               outcome->newest_measurement(), options_.beside,
                                               run_time_));
     }
+    WriteStatus(outcome);
   }
 
-  // With the station page comes the status file, whenever the settings were read: a run that
-  // stopped before its charts (another run holding the lock too long, a measurement folder that
-  // cannot be listed) tells so too.
+  // With the station page comes the status file, whenever the settings were read, once: at the
+  // end of the run, under its lock, so that the runs' files tell of one run; and after the
+  // skeleton for a run that stopped before its charts (another run holding the lock too long, a
+  // measurement folder that cannot be listed), which tells so too.
   void WriteStatus(RunOutcome* outcome) {
-    if (!options_.page || !impostazioni_.unreadable.empty()) return;
+    if (!options_.page || !impostazioni_.unreadable.empty() || status_told_) return;
+    status_told_ = true;
     const RunStatus status = station_status(platform_, impostazioni_, *outcome, charts_,
                                             options_.beside, platform_.clock.Now());
     outcome->StatusWritten(write_station_status(platform_, impostazioni_, status));
@@ -63,6 +66,7 @@ class SixCharts : public RunMode {
   DayTable& tabella_giorni_;
   std::chrono::sys_seconds run_time_{};
   std::vector<ChartOutcome> charts_;
+  bool status_told_ = false;
 };
 
 }  // namespace
