@@ -26,6 +26,7 @@
 #include "run/form1.h"
 #include "run/make_forecast.h"
 #include "run/month.h"
+#include "run/network.h"
 #include "run/new_station.h"
 #include "run/run_metrics.h"
 #include "run/station_folder.h"
@@ -136,6 +137,14 @@ int main(int argc, char** argv) {
   if (command_line.new_station) {
     return with_standard_output_flushed(
         write_new_station(*command_line.new_station, std::cout, diagnostics), diagnostics);
+  }
+
+  if (command_line.network_page) {
+    SystemClock clock;
+    PosixFileSystem files;
+    const bool written = write_network_page(files, clock, diagnostics, *command_line.network_page,
+                                            command_line.network_folders);
+    return with_standard_output_flushed(written ? 0 : 1, diagnostics);
   }
 
   // The settings file is looked for in the current directory, which names the station in the

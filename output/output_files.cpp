@@ -16,6 +16,7 @@ const std::string kBitmap = "grafico"s;                         // n, in the for
 const std::string kBitmapExtension = ".bmp"s;
 const std::string kPublicationPicture = "plotM"s;  // n, in the publication folder
 const std::string kStationPage = "index.html"s;    // in the publication folder
+const std::string kStatusFile = "status.json"s;    // in the publication folder
 const std::string kArchivePage = "index.html"s;    // in the archive folder
 const std::string kArchiveStation = ".station"s;   // in the archive folder
 // An archive file's name without its extension: four-digit year and three-digit day of year.
@@ -115,6 +116,8 @@ std::string station_page_file(const std::string& cartella_gif) {
   return cartella_gif + kStationPage;
 }
 
+std::string status_file(const std::string& cartella_gif) { return cartella_gif + kStatusFile; }
+
 std::string archive_folder(const std::string& cartella_previsioni) {
   return cartella_previsioni + kArchiveFolder;
 }
@@ -163,7 +166,7 @@ std::string archive_page_file(const std::string& cartella_previsioni) {
 
 std::vector<WrittenNames> files_a_run_writes(const std::string& cartella_previsioni,
                                              const std::string& cartella_gif) {
-  WrittenNames publication{cartella_gif, {kStationPage}, {}};
+  WrittenNames publication{cartella_gif, {kStationPage, kStatusFile}, {}};
   WrittenNames archive{archive_folder(cartella_previsioni), {kArchivePage, kArchiveStation}, {}};
   for (const ChartFileKind kind : kChartFileKinds) {
     publication.kept.push_back(kPublicationPicture + "[1-6]" + extension(kind));

@@ -42,6 +42,9 @@ std::string beside(const std::string& picture, ChartFileKind kind);
 /// The station page in the publication folder.
 std::string station_page_file(const std::string& cartella_gif);
 
+/// The status file beside the station page, status.json in the publication folder.
+std::string status_file(const std::string& cartella_gif);
+
 /// The archive folder, "previous_M3000F2_plots" in the forecast folder, with its separator.
 std::string archive_folder(const std::string& cartella_previsioni);
 

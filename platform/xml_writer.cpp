@@ -4,6 +4,7 @@
 
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
+#include <libxml/uri.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,16 @@ const xmlChar* xml_text(const char* text) { return reinterpret_cast<const xmlCha
 // libxml2's writer copies text as it is, so a control or a stray byte from a file would make
 // the document unreadable. The text is decoded as every output decodes it, and libxml2 says
 // which of its characters XML allows.
+std::string uri_escaped(std::string_view text, const char* kept) {
+  const std::string whole(text);
+  xmlChar* escaped = xmlURIEscapeStr(reinterpret_cast<const xmlChar*>(whole.c_str()),
+                                     reinterpret_cast<const xmlChar*>(kept));
+  if (escaped == nullptr) std::abort();  // only when memory runs out
+  std::string result(reinterpret_cast<const char*>(escaped));
+  xmlFree(escaped);
+  return result;
+}
+
 std::string xml_characters(std::string_view text) {
   std::string fit;
   fit.reserve(text.size());

@@ -13,6 +13,11 @@
 /// any text read from a file can stand in a document.
 std::string xml_characters(std::string_view text);
 
+/// `text` as part of a relative address: every byte but letters, digits, "-_.!~*'()" and those
+/// of `kept` percent-encoded by libxml2, so that a file or folder name of any bytes stays one
+/// part of the address.
+std::string uri_escaped(std::string_view text, const char* kept = "");
+
 /// Makes libxml2 ready for documents written on several threads at once: its global state is
 /// set up lazily, which is no safe thing to race. Call once, before the threads start.
 void prepare_xml_writing();

@@ -32,6 +32,7 @@ enum OptionId : int {
   kHelp,
   kVersion,
   kNewStation,
+  kNetwork,
 };
 
 // -C is the one short option with a value, spelt as make, tar and git spell it.
@@ -58,11 +59,13 @@ const option kOptions[] = {
     kForecastOptions[5],
     kForecastOptions[6],
     {"new-station", required_argument, nullptr, kNewStation},
+    {"network", required_argument, nullptr, kNetwork},
     {nullptr, 0, nullptr, 0},
 };
 
 constexpr std::string_view kHelpText =
     "Usage: kurvo_M3000F2 [OPTION]...\n"
+    "  or:  kurvo_M3000F2 --network PAGE FOLDER...\n"
     "Draw the M(3000)F2 charts of the six days ending today and publish them as GIF\n"
     "pictures, in the folders named by kurvo_M3000F2.ini in the current directory.\n"
     "Run it with TZ=UTC: it takes today from the machine's local date, and the\n"
@@ -82,6 +85,7 @@ constexpr std::string_view kHelpText =
     "      --json             write the plotted data as a .json file beside each GIF\n"
     "      --svg              write the chart as an .svg file beside each GIF\n"
     "      --page             write the station and archive pages (index.html)\n"
+    "                           and the run's status (status.json)\n"
     "      --metrics FILE     after the run, failed or not, write its metrics to\n"
     "                           FILE (- for standard output) in the Prometheus\n"
     "                           text format\n"
@@ -91,6 +95,11 @@ constexpr std::string_view kHelpText =
     "                           its settings file, forecast/ (with the archive\n"
     "                           folder), data/, www/ (with its link 'archive');\n"
     "                           then print the next steps\n"
+    "      --network PAGE FOLDER...\n"
+    "                         write PAGE, the network page: a row for each station\n"
+    "                           FOLDER with a settings file, told from the status\n"
+    "                           file its runs with --page write; nothing else is\n"
+    "                           done\n"
     "\n"
     "      --make-forecast YYYY-MM --from median\n"
     "                         draw nothing; write that month's forecast file from\n"
@@ -122,6 +131,7 @@ constexpr std::string_view kHelpText =
     "    month of its charts without a readable forecast file; with\n"
     "    --new-station: the folder holds anything or cannot be written; or\n"
     "    standard output could not be written\n"
+    "    With --network: 0 when PAGE was written, 1 when it was not.\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
     "    date or range, a station folder name that systemd-escape would change;\n"
     "    nothing is drawn\n"
@@ -300,7 +310,8 @@ bool alone_with_new_station(const CommandLine& command_line) {
   return !command_line.new_station ||
          (!command_line.check && !command_line.date && !command_line.archive &&
           !command_line.json && !command_line.svg && !command_line.page && !command_line.jobs &&
-          !command_line.metrics_file && !command_line.month && !command_line.make_forecast);
+          !command_line.metrics_file && !command_line.month && !command_line.make_forecast &&
+          !command_line.network_page);
 }
 
 // Applies the option `id` that getopt_long returned. False, with the usage error in
@@ -342,6 +353,13 @@ bool apply_option(int id, std::vector<char*>& arguments, CommandLine* command_li
       return true;
     case kJobs:
       return read_jobs(optarg, command_line, problem);
+    case kNetwork:
+      if (*optarg == '\0') {
+        *problem = "option '--network' requires a file name";
+        return false;
+      }
+      command_line->network_page = optarg;
+      return true;
     case kMetrics:
       if (*optarg == '\0') {
         *problem = "option '--metrics' requires a file name";
@@ -367,12 +385,32 @@ std::string clash_with_forecast(const CommandLine& command_line) {
       {command_line.page, "--page"},
       {command_line.jobs.has_value(), "--jobs"},
       {command_line.metrics_file.has_value(), "--metrics"},
+      {command_line.network_page.has_value(), "--network"},
   };
   for (const auto& [given, name] : chart_options) {
     if (given)
       return "options '--make-forecast' and '" + std::string(name) + "' cannot be used together";
   }
   return "";
+}
+
+// --network writes its page and nothing else: the options of a run mean nothing to it, and its
+// operands are the station folders.
+bool check_network(const std::vector<char*>& arguments, int argc, CommandLine* command_line,
+                   std::string* problem) {
+  if (!command_line->network_page) return true;
+  const bool run_option = command_line->date || command_line->archive || command_line->check ||
+                          command_line->json || command_line->svg || command_line->page ||
+                          command_line->jobs || command_line->metrics_file;
+  if (run_option) {
+    *problem = "option '--network' cannot be used with the options of a run";
+    return false;
+  }
+  for (int k = optind; k < argc; ++k) {
+    command_line->network_folders.emplace_back(arguments[static_cast<std::size_t>(k)]);
+  }
+  optind = argc;
+  return true;
 }
 
 }  // namespace
@@ -406,6 +444,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
     }
   }
   if (problem.empty()) problem = month_clash(command_line);
+  if (problem.empty()) check_network(arguments, argc, &command_line, &problem);
   if (problem.empty() && optind < argc) {
     problem = "extra operand '" + std::string(arguments[static_cast<std::size_t>(optind)]) + "'";
   }

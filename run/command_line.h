@@ -52,6 +52,10 @@ struct CommandLine {
   std::optional<ForecastRequest> make_forecast;
   /// The station folder --new-station is to write, instead of a run.
   std::optional<std::string> new_station;
+  /// The network page to write for the station folders `network_folders` instead of a run;
+  /// nullopt for a run.
+  std::optional<std::string> network_page;
+  std::vector<std::string> network_folders;
   /// Set when the program is to end at once with this status: after --help or --version
   /// (0) or after a usage error (2).
   std::optional<int> exit_status;

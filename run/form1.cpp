@@ -5,6 +5,7 @@
 #include "run/plans.h"
 #include "run/skeleton.h"
 #include "run/station_page.h"
+#include "run/station_status.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ class SixCharts : public RunMode {
         tabella_giorni_(tabella_giorni) {}
 
   RunOutcome Begin() const override { return RunOutcome(kPicturesOfRun, true); }
+
+  void SettingsRead(const Settings& settings) override { impostazioni_ = settings; }
 
   // The one instant of the run, once it holds its lock: its days, its page's time and its
   // metrics' timestamp.
@@ -41,6 +44,19 @@ class SixCharts : public RunMode {
                                               outcome->newest_measurement(), options_.beside,
                                               run_time_, !outcome->archive_refused()));
     }
+    WriteStatus(outcome);
+  }
+
+  // With the station page comes the status file, whenever the settings were read, once: at the
+  // end of the run, under its lock, so that the runs' files tell of one run; and after the
+  // skeleton for a run that stopped before its charts (another run holding the lock too long, a
+  // measurement folder that cannot be listed), which tells so too.
+  void WriteStatus(RunOutcome* outcome) {
+    if (!options_.page || !impostazioni_.unreadable.empty() || status_told_) return;
+    status_told_ = true;
+    const RunStatus status = station_status(platform_, impostazioni_, *outcome, charts_,
+                                            options_.beside, platform_.clock.Now());
+    outcome->StatusWritten(write_station_status(platform_, impostazioni_, status));
   }
 
  private:
@@ -50,6 +66,7 @@ class SixCharts : public RunMode {
   DayTable& tabella_giorni_;
   std::chrono::sys_seconds run_time_{};
   std::vector<ChartOutcome> charts_;
+  bool status_told_ = false;
 };
 
 }  // namespace
@@ -57,5 +74,7 @@ class SixCharts : public RunMode {
 RunOutcome Form1::Form_Load() {
   minuti = minute_texts();
   SixCharts six_charts(platform_, options_, impostazioni, tabella_giorni);
-  return run_skeleton(platform_, station_folder_, minuti, six_charts);
+  RunOutcome outcome = run_skeleton(platform_, station_folder_, minuti, six_charts);
+  six_charts.WriteStatus(&outcome);
+  return outcome;
 }

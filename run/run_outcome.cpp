@@ -23,5 +23,5 @@ void RunOutcome::Add(const ChartOutcome& chart) {
 
 bool RunOutcome::all_written() const {
   return charts_begun_ && pictures_written_ == pictures_planned_ && files_beside_written_ &&
-         page_written_ && files_written_ && !archive_refused_;
+         page_written_ && files_written_ && !archive_refused_ && status_written_;
 }

@@ -42,6 +42,8 @@ class RunOutcome {
   /// The archive folder is another station's: nothing was written into it.
   void ArchiveRefused() { archive_refused_ = true; }
   bool archive_refused() const { return archive_refused_; }
+  /// Whether the status file beside the station page, when asked for, was written.
+  void StatusWritten(bool written) { status_written_ = written; }
   /// Whether the forecast of the month after the run's day can be read.
   void NextForecastReady(bool ready) { next_forecast_ready_ = ready; }
 
@@ -77,6 +79,7 @@ class RunOutcome {
   bool page_written_ = true;
   bool files_written_ = true;
   bool archive_refused_ = false;
+  bool status_written_ = true;
   std::vector<DayCount> chart_counts_;
   std::optional<std::chrono::sys_seconds> newest_;
   int forecast_missing_ = 0;

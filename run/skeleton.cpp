@@ -70,6 +70,7 @@ RunOutcome run_skeleton(const Platform& platform, const std::string& cartella_pr
                         const MinuteTexts& minuti, RunMode& mode) {
   const Settings settings = read_settings(cartella_programma, platform.files, platform.diagnostics);
   RunOutcome outcome = mode.Begin();
+  mode.SettingsRead(settings);
   EarlyStops stops;
   std::unique_ptr<FolderLock> lock = lock_of_run(platform, settings, &stops.lock);
   if (!lock && !mode.Rehearsal()) return stopped(platform, stops, std::move(outcome));

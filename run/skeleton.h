@@ -17,6 +17,9 @@ class RunMode {
   virtual ~RunMode() = default;
   /// The outcome before anything is done: the pictures the mode is to write.
   virtual RunOutcome Begin() const = 0;
+  /// Takes the settings as soon as they are read, before the lock: what the mode writes
+  /// whether the run goes on or not needs their folders.
+  virtual void SettingsRead(const Settings&) {}
   /// The station the run recognised from the measurement folder's one listing, before the plan.
   virtual void Recognised(const Station&) {}
   /// The charts to make, planned once the run holds its lock and knows its station.

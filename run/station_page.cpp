@@ -30,14 +30,13 @@ bool written(const ChartOutcome& chart, const std::string& file) {
 // GIF, or nothing when the GIF was not written either; the data when they were written.
 PageChart page_chart(const ChartOutcome& chart, BesideOutputs outputs, const Settings& settings) {
   const std::string& gif = chart.files.publication;
-  const std::string svg = beside(gif, ChartFileKind::svg);
   const std::string json = beside(gif, ChartFileKind::json);
   PageChart shown{chart.day.date, chart.day.data_grafico, std::nullopt, std::nullopt,
                   chart.facts.summary};
   shown.without_forecast = !chart.day.valori_previsione;
   shown.forecast_source = chart.day.forecast_source;
   if (!written(chart, gif)) return shown;
-  shown.picture = in_publication_folder(outputs.svg && written(chart, svg) ? svg : gif, settings);
+  shown.picture = page_picture(chart, outputs, settings);
   if (outputs.json && written(chart, json)) shown.json = in_publication_folder(json, settings);
   return shown;
 }
@@ -74,6 +73,19 @@ bool write_archive_page(const Platform& platform, const Settings& settings,
 
 }  // namespace
 
+std::optional<std::string> page_picture(const ChartOutcome& chart, BesideOutputs outputs,
+                                        const Settings& settings) {
+  const std::string& gif = chart.files.publication;
+  const std::string svg = beside(gif, ChartFileKind::svg);
+  if (!written(chart, gif)) return std::nullopt;
+  return in_publication_folder(outputs.svg && written(chart, svg) ? svg : gif, settings);
+}
+
+bool archive_reachable(FileSystem& files, const Settings& settings) {
+  return files.SameFile(settings.cartella_gif + kArchiveInPublication,
+                        archive_folder(settings.cartella_previsioni));
+}
+
 bool pages_share_file(FileSystem& files, const Settings& settings) {
   return files.SameFile(folder_named(settings.cartella_gif),
                         folder_named(archive_folder(settings.cartella_previsioni))) ||
@@ -91,9 +103,7 @@ bool write_station_page(const Platform& platform, const Settings& settings,
                         const std::vector<ChartOutcome>& charts,
                         std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time, bool archive_ours) {
-  const bool archive_reachable =
-      archive_ours && platform.files.SameFile(settings.cartella_gif + kArchiveInPublication,
-                                              archive_folder(settings.cartella_previsioni));
+  const bool archive_linked = archive_ours && archive_reachable(platform.files, settings);
   PageContent content;
   content.station = station_title(charts.back().day);
   content.run_time = run_time;
@@ -101,10 +111,10 @@ bool write_station_page(const Platform& platform, const Settings& settings,
   for (std::size_t n = 0; n < charts.size(); ++n) {
     content.charts[n] = page_chart(charts[n], outputs, settings);
   }
-  if (archive_reachable) content.archive = kArchivePageFromStationPage;
+  if (archive_linked) content.archive = kArchivePageFromStationPage;
 
   const bool archive_written =
-      !archive_ours || write_archive_page(platform, settings, content.station, archive_reachable);
+      !archive_ours || write_archive_page(platform, settings, content.station, archive_linked);
   const std::string path = station_page_file(settings.cartella_gif);
   if (!page_place_ours(platform, path)) return false;
   const std::string page = station_page(content);

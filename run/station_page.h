@@ -26,6 +26,16 @@ bool write_station_page(const Platform& platform, const Settings& settings,
                         std::optional<std::chrono::sys_seconds> newest, BesideOutputs outputs,
                         std::chrono::sys_seconds run_time, bool archive_ours);
 
+/// The file name in the publication folder of the picture of `chart` that the station page
+/// shows: its SVG when `outputs` asks for SVGs and it was written, else its GIF; nullopt when
+/// the GIF was not written.
+std::optional<std::string> page_picture(const ChartOutcome& chart, BesideOutputs outputs,
+                                        const Settings& settings);
+
+/// Whether the publication folder reaches the archive folder as its "archive" entry, so that
+/// the station page links the archive page.
+bool archive_reachable(FileSystem& files, const Settings& settings);
+
 /// Whether the station page and the archive page are one file: the archive folder is the
 /// publication folder (a link to it, say), or the two pages are one file already.
 bool pages_share_file(FileSystem& files, const Settings& settings);

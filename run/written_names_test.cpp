@@ -81,7 +81,7 @@ TEST(WrittenNames, EveryFileOfARunARedrawAndTheMonthsIsInTheSweepsTable) {
   for (const std::string& path : files.written) EXPECT_TRUE(in_table(table, path)) << path;
   for (const char* expected :
        {"fc/grafico1.bmp", "fc/grafico0.bmp", "fc/grafico0-3.bmp", "www/plotM6.svg",
-        "www/index.html", "fc/previous_M3000F2_plots/index.html",
+        "www/index.html", "www/status.json", "fc/previous_M3000F2_plots/index.html",
         "fc/previous_M3000F2_plots/2009182.json", "fc/previous_M3000F2_plots/200906.txt",
         "fc/previous_M3000F2_plots/200907.csv", "fc/previous_M3000F2_plots/200907.json",
         "fc/previous_M3000F2_plots/200907.svg", "fc/previous_M3000F2_plots/200907.html"}) {

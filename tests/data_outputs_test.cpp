@@ -323,6 +323,7 @@ TEST(Dates, TheFirstAndTheLastDaysAreDrawnAndNamedByEveryOutput) {
     EXPECT_EQ(data.at("date"), std::string(c.newest).substr(0, 10));
     EXPECT_EQ(data.at("newest"), std::string(c.newest).substr(11));
     EXPECT_EQ(chart_day_schema_errors(json_files_in(station.path())), "") << c.today;
+    EXPECT_EQ(run_status_schema_errors({station / "www/status.json"}), "") << c.today;
     EXPECT_NE(station.read("run.prom")
                   .find("\nkurvo_m3000f2_newest_measurement_timestamp_seconds{"
                         "folder=\"" +
@@ -367,6 +368,7 @@ TEST(TextFromFiles, EveryOutputCarriesTheSameValidUtf8) {
   const std::string fffd = "\xEF\xBF\xBD";
   const std::string line = "Rome " + fffd + "t" + fffd + fffd + " " + fffd + " sum";
   EXPECT_EQ(Json::parse(parent.read(station + "/www/plotM3.json")).at("station"), line);
+  EXPECT_EQ(Json::parse(parent.read(station + "/www/status.json")).at("station"), line);
   const std::vector<std::string> written = json_files_in(parent / station);
   EXPECT_EQ(written.size(), 12u);
   EXPECT_EQ(chart_day_schema_errors(written), "");

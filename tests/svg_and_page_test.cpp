@@ -70,8 +70,9 @@ TEST(SampleRun, WritesTheSvgsAndThePageOnlyWhenAskedAndTheSameGifsEitherWay) {
   const Outcome extra_run = run_program(extra, std::string(kSampleDay) + " --svg --page");
   ASSERT_EQ(extra_run.status, 0) << extra_run.err;
   EXPECT_EQ(extra_run.out + extra_run.err, "");
-  EXPECT_EQ(extra.list("www"), with(with({".gitkeep", "index.html"}, chart_files(".gif", false)),
-                                    chart_files(".svg", false)));
+  EXPECT_EQ(extra.list("www"),
+            with(with({".gitkeep", "index.html", "status.json"}, chart_files(".gif", false)),
+                 chart_files(".svg", false)));
   EXPECT_EQ(extra.list(kArchive),
             with(with({".gitkeep", ".station", "index.html"}, chart_files(".gif", true)),
                  chart_files(".svg", true)));
@@ -148,8 +149,9 @@ TEST(SampleRun, AnSvgOrAPageThatCannotBeWrittenIsNamedAndFailsTheRunAlone) {
             std::string::npos)
       << outcome.err;
   EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2) << outcome.err;
-  EXPECT_EQ(station.list("www"), with(with({".gitkeep", "index.html"}, chart_files(".gif", false)),
-                                      chart_files(".svg", false)));
+  EXPECT_EQ(station.list("www"),
+            with(with({".gitkeep", "index.html", "status.json"}, chart_files(".gif", false)),
+                 chart_files(".svg", false)));
   EXPECT_TRUE(station.exists(kArchive + "/2026181.svg"));
 }
 

@@ -59,10 +59,15 @@ std::string month_schema_errors(const std::vector<std::string>& files) {
   return schema_errors(KURVO_MONTH_SCHEMA, files);
 }
 
+std::string run_status_schema_errors(const std::vector<std::string>& files) {
+  return schema_errors(KURVO_RUN_STATUS_SCHEMA, files);
+}
+
 std::vector<std::string> json_files_in(const std::string& folder) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+    if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+        entry.path().filename() != "status.json") {
       found.push_back(entry.path().string());
     }
   }

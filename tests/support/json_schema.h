@@ -14,5 +14,9 @@ std::string chart_day_schema_errors(const std::vector<std::string>& files);
 /// gives them.
 std::string month_schema_errors(const std::vector<std::string>& files);
 
-/// The files whose names end in ".json" in `folder` and its subfolders, sorted.
+/// The same against doc/run-status.schema.json, the schema of the status files.
+std::string run_status_schema_errors(const std::vector<std::string>& files);
+
+/// The data files in `folder` and its subfolders, sorted: the files whose names end in ".json"
+/// but the status files, "status.json", which have a schema of their own.
 std::vector<std::string> json_files_in(const std::string& folder);
