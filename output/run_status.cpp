@@ -94,6 +94,7 @@ std::string status_document(const RunStatus& status) {
       {"newest_measurement_timestamp_seconds", or_null(status.newest_measurement_seconds)},
       {"forecast_ready", or_null(status.forecast_ready)},
       {"next_forecast_ready", or_null(status.next_forecast_ready)},
+      {"forecast_source", or_null(status.forecast_source)},
       {"charts", charts(status.charts)},
       {"archive_page", or_null(status.archive_page)},
   };

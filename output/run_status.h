@@ -32,6 +32,9 @@ struct RunStatus {
   /// when the run stopped before it could tell.
   std::optional<bool> forecast_ready;
   std::optional<bool> next_forecast_ready;
+  /// Where the curve of the run's month comes from ("station", "median", "maps"); nullopt
+  /// without a readable forecast or when the run stopped before it could tell.
+  std::optional<std::string> forecast_source;
   /// The run's charts, chart 1 (five days ago) first; none when it stopped before them.
   std::vector<StatusChart> charts;
   /// The archive page's address relative to the station page, when it links it.

@@ -2,6 +2,7 @@
 #include "run/station_status.h"
 
 #include "chart/day_data.h"
+#include "chart/forecast_text.h"
 #include "output/archive_page.h"
 #include "output/output_files.h"
 #include "run/station_page.h"
@@ -23,7 +24,9 @@ RunStatus station_status(const Platform& platform, const Settings& settings,
   }
   if (!charts.empty()) {
     status.station = station_title(charts.back().day);
-    status.forecast_ready = charts.back().day.valori_previsione.has_value();
+    const DayData& today = charts.back().day;
+    status.forecast_ready = today.valori_previsione.has_value();
+    if (today.valori_previsione) status.forecast_source = curve_source_name(today.forecast_source);
     if (!outcome.archive_refused() && archive_reachable(platform.files, settings)) {
       status.archive_page = kArchivePageFromStationPage;
     }

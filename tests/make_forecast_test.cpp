@@ -115,6 +115,8 @@ TEST(MakeForecast, TheMapsCurveIsWrittenAndARunDrawsItWhereItsValuesSay) {
                 .find("Forecast: the month's hourly forecast; for August 2026 " + stand_in),
             std::string::npos)
       << station.read("www/index.html");
+  EXPECT_NE(station.read("www/status.json").find("\"forecast_source\": \"maps\""),
+            std::string::npos);
   EXPECT_NE(
       station.read("run.prom")
           .find("kurvo_m3000f2_forecast_generated{folder=\"" + station.path() + "\",station=\"" +

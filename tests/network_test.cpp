@@ -113,6 +113,7 @@ TEST_F(Host, EveryRunWithThePageLeavesItsStatusInTheSchema) {
   EXPECT_EQ(succeeded["newest_measurement_timestamp_seconds"], kStationRunSeconds - 35 * 60);
   EXPECT_EQ(succeeded["forecast_ready"], true);        // July 2026
   EXPECT_EQ(succeeded["next_forecast_ready"], false);  // August 2026
+  EXPECT_EQ(succeeded["forecast_source"], "station");
   EXPECT_EQ(succeeded["charts"][5],
             Json({{"chart", 6}, {"day", "2026-07-04"}, {"picture", "plotM6.svg"}}));
   EXPECT_EQ(succeeded["charts"][0]["day"], "2026-06-29");
@@ -125,6 +126,7 @@ TEST_F(Host, EveryRunWithThePageLeavesItsStatusInTheSchema) {
   EXPECT_EQ(failed["station"], nullptr);
   EXPECT_EQ(failed["charts"], Json::array());
   EXPECT_EQ(failed["forecast_ready"], nullptr);
+  EXPECT_EQ(failed["forecast_source"], nullptr);
   EXPECT_EQ(failed["archive_page"], nullptr);
 }
 
