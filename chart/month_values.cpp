@@ -61,10 +61,12 @@ MonthValues read_month(FileSystem& files, const MonthToRead& month, const Statio
   using std::chrono::sys_days;
   MonthValues values;
   values.month = month.month;
+  std::string first_line;
   const std::optional<std::array<std::int16_t, 24>> forecast =
       read_forecast_file(files, forecast_file_of(month.cartella_previsioni, month_key(month.month)),
-                         &values.forecast_error);
+                         &values.forecast_error, &first_line);
   if (forecast) values.forecast = forecast_values(*forecast);
+  values.forecast_source = curve_source(first_line, month.month);
   const unsigned last = static_cast<unsigned>((month.month / std::chrono::last).day());
   values.days.resize(last);
   if (station.famiglia_stazione == 0) return values;

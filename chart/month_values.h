@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/forecast_text.h"
 #include "chart/riconosci_stazione.h"
 #include "platform/file_system.h"
 
@@ -25,6 +26,8 @@ struct MonthValues {
   /// holds no value; nullopt, with the reason in `forecast_error`, when its file cannot be read.
   std::optional<HourlyValues> forecast;
   std::string forecast_error;
+  /// Where the forecast comes from: the station's own file or one the program made.
+  CurveSource forecast_source = CurveSource::station;
 };
 
 /// Which month to read, and from where.

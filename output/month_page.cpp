@@ -167,6 +167,13 @@ std::string month_page(const MonthReport& report, const MonthPageLinks& links) {
     html.Text("No forecast for " + month_caption(report.values.month) +
               ": the FC row and the forecast curve are empty.");
     html.FullEnd();
+  } else if (report.values.forecast_source != CurveSource::station) {
+    html.Start("p");
+    html.Attribute("class", "stand-in");
+    html.Text("The forecast of " + month_caption(report.values.month) +
+              " is a stand-in made by kurvo_M3000F2 from " +
+              made_curve_words(report.values.forecast_source) + ".");
+    html.FullEnd();
   }
   text_element(html, "p",
                "CNT is the number of days with a value at the hour, MED their median, UQ and LQ "

@@ -123,6 +123,14 @@ TEST(MakeForecast, TheMapsCurveIsWrittenAndARunDrawsItWhereItsValuesSay) {
                 std::filesystem::path(station.path()).filename().string() + "\"} 5\n"),
       std::string::npos)
       << station.read("run.prom");
+
+  // The month's page says so too, and its own month's (July) is the station's.
+  ASSERT_EQ(run_program(station, "--month 2026-07 2026-08").status, 0);
+  const std::string words = "is a stand-in made by kurvo_M3000F2 from the ITU-R P.1239 maps.";
+  EXPECT_NE(station.read("fc/previous_M3000F2_plots/202608.html")
+                .find("The forecast of August 2026 " + words),
+            std::string::npos);
+  EXPECT_EQ(station.read("fc/previous_M3000F2_plots/202607.html").find(words), std::string::npos);
 }
 
 TEST(MakeForecast, ItsOwnFileIsReplacedAndAnyOtherKept) {
