@@ -89,6 +89,10 @@ constexpr std::string_view kHelpText =
     "                           the station's latitude, east longitude and\n"
     "                           magnetic dip in degrees; never over a forecast\n"
     "                           file this program did not write\n"
+    "      --make-forecast next-if-missing --from median\n"
+    "                         the same for next month (UT), on this month's last\n"
+    "                           3 days only and only while next month has no\n"
+    "                           forecast file; else write nothing and exit 0\n"
     "\n"
     "  -h, --help             display this help and exit\n"
     "      --version          output version information and exit\n"
@@ -107,8 +111,8 @@ constexpr std::string_view kHelpText =
     "    standard output could not be written\n"
     " 2  usage error: an unknown option, a missing or extra argument, an invalid\n"
     "    date, month or range; nothing is drawn\n"
-    "With --make-forecast, 0 means the forecast file was written and 1 that it was\n"
-    "not (the message says why).\n"
+    "With --make-forecast, 0 means the forecast file was written (with\n"
+    "next-if-missing, or was not due) and 1 that it was not (the message says why).\n"
     "\n"
     "Report bugs to: maintainers@kurvo-m3000f2.org\n";
 
