@@ -85,10 +85,12 @@ bool is_forecast_option(int id) { return id >= kMakeForecast && id <= kDip; }
 bool read_forecast_option(int id, const char* text, ForecastOptions* given, std::string* problem) {
   switch (id) {
     case kMakeForecast:
-      given->month = parse_month(text);
+      // Next month is told from the clock when the run is made; until then any month stands.
+      given->next_if_missing = std::string_view(text) == kNextIfMissing;
+      given->month = given->next_if_missing ? std::chrono::year{1900} / 1 : parse_month(text);
       if (!given->month) {
-        *problem = "invalid month '" + std::string(text) +
-                   "' for --make-forecast (expected YYYY-MM, from 1900-01 on)";
+        *problem = "invalid month '" + std::string(text) + "' for --make-forecast (expected " +
+                   "YYYY-MM, from 1900-01 on, or " + kNextIfMissing + ")";
       }
       return given->month.has_value();
     case kFrom:
@@ -147,7 +149,11 @@ std::optional<ForecastRequest> forecast_request(const ForecastOptions& given,
     }
   }
   ForecastRequest request{
-      *given.month, *given.source, given.coefficients.value_or(""), given.r12.value_or(0),
-      MapPlace{given.latitude.value_or(0), given.longitude.value_or(0), given.dip.value_or(0)}};
+      *given.month,
+      *given.source,
+      given.coefficients.value_or(""),
+      given.r12.value_or(0),
+      MapPlace{given.latitude.value_or(0), given.longitude.value_or(0), given.dip.value_or(0)},
+      given.next_if_missing};
   return request;
 }

@@ -20,6 +20,9 @@ enum ForecastOptionId : int {
   kDip,
 };
 
+/// The month of --make-forecast that stands for next month when its forecast is due and missing.
+inline constexpr const char* kNextIfMissing = "next-if-missing";
+
 /// The options, for getopt_long's table.
 inline constexpr option kForecastOptions[] = {
     {"make-forecast", required_argument, nullptr, kMakeForecast},
@@ -34,6 +37,7 @@ inline constexpr option kForecastOptions[] = {
 /// What the options gave, each when given.
 struct ForecastOptions {
   std::optional<std::chrono::year_month> month;
+  bool next_if_missing = false;
   std::optional<ForecastSource> source;
   std::optional<std::string> coefficients;
   std::optional<double> r12;

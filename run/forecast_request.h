@@ -19,4 +19,7 @@ struct ForecastRequest {
   std::string coefficients;
   double r12 = 0;
   MapPlace place;
+  /// --make-forecast next-if-missing: `month` is next month, told from the run's day (UT), and
+  /// the file is made only on this month's last three days and only while none is there.
+  bool next_if_missing = false;
 };

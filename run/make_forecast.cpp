@@ -132,8 +132,8 @@ std::optional<MadeCurve> from_medians(const Platform& platform, const Settings& 
 // The mode: no chart, and the forecast file written at the end, under the run's lock.
 class MakeForecast : public RunMode {
  public:
-  MakeForecast(const Platform& platform, const ForecastRequest& request)
-      : platform_(platform), request_(request) {}
+  MakeForecast(const Platform& platform, const ForecastRequest& request, bool due)
+      : platform_(platform), request_(request), due_(due) {}
 
   RunOutcome Begin() const override { return RunOutcome(0, false); }
   void Recognised(const Station& station) override { station_ = station; }
@@ -144,8 +144,10 @@ class MakeForecast : public RunMode {
 
  private:
   bool write(const Settings& settings) {
+    if (!due_) return true;
     const std::string path =
         forecast_file_of(settings.cartella_previsioni, month_key(request_.month));
+    if (request_.next_if_missing && platform_.files.Kind(path) != PathKind::missing) return true;
     if (!may_write(platform_.files, path, request_.month, platform_.diagnostics)) return false;
     const std::optional<MadeCurve> made =
         request_.source == ForecastSource::maps
@@ -170,6 +172,9 @@ class MakeForecast : public RunMode {
 
   const Platform& platform_;
   const ForecastRequest& request_;
+  // Whether the file is to be made on the run's day; false only for next month before its
+  // forecast is due.
+  bool due_;
   Station station_;
 };
 
@@ -180,8 +185,23 @@ std::string coefficient_file_of(const std::string& coefficients, std::chrono::mo
   return folder + "ccir" + std::to_string(static_cast<unsigned>(month) + 10) + ".asc";
 }
 
+bool next_forecast_due(std::chrono::sys_days today) {
+  const std::chrono::year_month_day date{today};
+  const std::chrono::sys_days last_day{date.year() / date.month() / std::chrono::last};
+  return today > last_day - std::chrono::days{kDaysForecastDue};
+}
+
+// The run takes its lock and reads its settings whatever the day, as every mode does, so that
+// a fault in them shows on every day and not only when the forecast is due.
 RunOutcome make_forecast(const Platform& platform, const std::string& station_folder,
-                         const ForecastRequest& request) {
-  MakeForecast mode(platform, request);
+                         ForecastRequest request) {
+  bool due = true;
+  if (request.next_if_missing) {
+    const std::chrono::sys_days today = std::chrono::floor<std::chrono::days>(platform.clock.Now());
+    const std::chrono::year_month_day date{today};
+    request.month = date.year() / date.month() + std::chrono::months{1};
+    due = next_forecast_due(today);
+  }
+  MakeForecast mode(platform, request, due);
   return run_skeleton(platform, station_folder, minute_texts(), mode);
 }

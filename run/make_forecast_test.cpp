@@ -52,4 +52,20 @@ TEST(MakeForecastMode, WritesTheFileOnlyUnderTheForecastFoldersLock) {
       << window.diagnostics.str();
 }
 
+// Due on the month's last three days (UT), whatever the month's length.
+TEST(NextForecastDue, OnTheMonthsLastThreeDaysOnly) {
+  using namespace std::chrono;
+  const struct {
+    year_month_day day;
+    bool due;
+  } cases[] = {
+      {2026y / December / 28, false}, {2026y / December / 29, true},  {2026y / December / 31, true},
+      {2027y / January / 1, false},   {2027y / February / 25, false}, {2027y / February / 26, true},
+      {2028y / February / 26, false}, {2028y / February / 27, true},  {2026y / November / 28, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(next_forecast_due(sys_days{c.day}), c.due) << sys_days{c.day}.time_since_epoch();
+  }
+}
+
 }  // namespace

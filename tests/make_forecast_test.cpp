@@ -261,6 +261,49 @@ TEST(MakeForecast, TheMediansOfTheMonthBeforeWithTheirGapsInterpolated) {
   EXPECT_FALSE(sparse.exists("fc/082026.txt"));
 }
 
+// Next month's file, as the month's daily unit asks for it: made on the month's last three days
+// (UT) while none is there, and nothing written, with success, on other days or over any file.
+TEST(MakeForecast, NextMonthIfMissingOnTheMonthsLastThreeDays) {
+  TempDir station;
+  make_station_folder(station);
+  write_july(station);
+  const std::string next = "--make-forecast next-if-missing --from median";
+
+  const Outcome early = run_program(station.path(), next, at_time("2026-07-28 23:59:59"));
+  EXPECT_EQ(early.status, 0) << early.err;
+  EXPECT_EQ(early.err + early.out, "");
+  EXPECT_FALSE(station.exists("fc/082026.txt"));
+
+  const Outcome due = run_program(station.path(), next, at_time("2026-07-29 00:10:00"));
+  ASSERT_EQ(due.status, 0) << due.err;
+  EXPECT_EQ(due.err + due.out, "");
+  const std::string made = station.read("fc/082026.txt");
+  EXPECT_TRUE(
+      made.starts_with("M(3000)F2 forecast for 2026-08 made by kurvo_M3000F2 from the "
+                       "hourly medians of 2026-07 (5 days)\n"))
+      << made;
+
+  // A sixth day would change the medians, but the file made before is kept, as is the
+  // station's own.
+  write_july_value(station, 6, 12, " 4.00");
+  for (const std::string& there : {made, std::string("Station forecast\nhours\n 3.00\n")}) {
+    station.write("fc/082026.txt", there);
+    const Outcome kept = run_program(station.path(), next, at_time("2026-07-31 23:59:59"));
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.err + kept.out, "");
+    EXPECT_EQ(station.read("fc/082026.txt"), there);
+  }
+
+  // From the last days of December, next month is January of the next year, made from
+  // December's medians, of which this station has none.
+  const Outcome december = run_program(station.path(), next, at_time("2026-12-30 12:00:00"));
+  EXPECT_EQ(december.status, 1);
+  EXPECT_EQ(december.err,
+            "kurvo_M3000F2: the hourly values of 2026-12 give a median at 0 hours, fewer than "
+            "12; no forecast is written\n");
+  EXPECT_FALSE(station.exists("fc/012027.txt"));
+}
+
 TEST(MakeForecast, BadOptionsAreUsageErrors) {
   TempDir station;
   make_station(station, coefficient_file(cosine_map(3.0, 0.3)));
@@ -270,9 +313,11 @@ TEST(MakeForecast, BadOptionsAreUsageErrors) {
     std::string error;
   } cases[] = {
       {"--make-forecast 2026-8 --from maps",
-       "invalid month '2026-8' for --make-forecast (expected YYYY-MM, from 1900-01 on)"},
+       "invalid month '2026-8' for --make-forecast (expected YYYY-MM, from 1900-01 on, or "
+       "next-if-missing)"},
       {"--make-forecast 2026-13 --from maps",
-       "invalid month '2026-13' for --make-forecast (expected YYYY-MM, from 1900-01 on)"},
+       "invalid month '2026-13' for --make-forecast (expected YYYY-MM, from 1900-01 on, or "
+       "next-if-missing)"},
       {"--make-forecast 2026-08 --from guess",
        "invalid source 'guess' for --from (expected 'median' or 'maps')"},
       {"--make-forecast 2026-08",
