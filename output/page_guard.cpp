@@ -43,6 +43,11 @@ bool program_head(TextFile& page) {
 std::string generator_mark() { return std::string("kurvo_M3000F2 ") + KURVO_VERSION; }
 
 std::string page_not_ours(FileSystem& files, const std::string& path) {
+  return place_not_ours(files, path, program_head);
+}
+
+std::string place_not_ours(FileSystem& files, const std::string& path,
+                           const std::function<bool(TextFile&)>& ours) {
   switch (files.Kind(path)) {
     case PathKind::missing:
       return "";
@@ -53,7 +58,7 @@ std::string page_not_ours(FileSystem& files, const std::string& path) {
       break;
   }
   std::string err;
-  const std::unique_ptr<TextFile> page = files.Open(path, &err);
-  if (!page) return "cannot read it: " + err;
-  return program_head(*page) ? "" : "no mark of this program";
+  const std::unique_ptr<TextFile> file = files.Open(path, &err);
+  if (!file) return "cannot read it: " + err;
+  return ours(*file) ? "" : "no mark of this program";
 }

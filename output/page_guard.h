@@ -2,6 +2,7 @@
 // wrote, so that a site's own index.html is never replaced.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -18,3 +19,9 @@ std::string generator_mark();
 /// `TextFile::kReadBudget`, and never waits on a FIFO; a file that cannot be read is not taken
 /// for the program's own.
 std::string page_not_ours(FileSystem& files, const std::string& path);
+
+/// Why the file at `path`, a place where this program writes a file of a fixed name, must be
+/// left as it is; "" when nothing is there or `ours` knows the text as the program's: "a
+/// folder", "cannot read it: …" or "no mark of this program".
+std::string place_not_ours(FileSystem& files, const std::string& path,
+                           const std::function<bool(TextFile&)>& ours);

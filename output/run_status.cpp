@@ -130,23 +130,10 @@ std::optional<RunStatus> parse_status(const std::string& document, std::string* 
 }
 
 std::string status_not_ours(FileSystem& files, const std::string& path) {
-  switch (files.Kind(path)) {
-    case PathKind::missing:
-      return "";
-    case PathKind::folder:
-    case PathKind::writable_folder:
-      return "a folder";
-    case PathKind::file:
-      break;
-  }
-  std::string err;
-  const std::unique_ptr<TextFile> file = files.Open(path, &err);
-  if (!file) return "cannot read it: " + err;
-  std::string first;
-  std::string second;
-  if (file->ReadLine(&first) && first == "{" && file->ReadLine(&second) &&
-      second.starts_with(kMarkLine)) {
-    return "";
-  }
-  return "no mark of this program";
+  return place_not_ours(files, path, [](TextFile& file) {
+    std::string first;
+    std::string second;
+    return file.ReadLine(&first) && first == "{" && file.ReadLine(&second) &&
+           second.starts_with(kMarkLine);
+  });
 }
