@@ -23,6 +23,7 @@ constexpr Program kPrograms[] = {
     {"prometheus-node-exporter", "prometheus-node-exporter", "command -v prometheus-node-exporter"},
     {"promtool", "prometheus", "command -v promtool"},
     {"rsvg-convert", "librsvg2-bin", "command -v rsvg-convert"},
+    {"systemd-escape", "systemd", "command -v systemd-escape"},
     {"xmllint", "libxml2-utils", "command -v xmllint"},
     {"jsonschema", "python3-jsonschema", "python3 -c 'import jsonschema'"},
     {"axe-core", "axe-core", "test -r '" KURVO_AXE_CORE "'",
