@@ -26,21 +26,22 @@ std::string hundredths(double value) {
 }  // namespace
 
 void SvgSurface::DrawText(Pixel top_left, const std::string& text) {
-  drawing_.emplace_back(std::in_place_type<TextElement>, top_left, text);
+  drawing_.emplace_back(std::in_place_type<TextElement>, TextElement{top_left, text});
 }
 
 // A line whose ends fall on one pixel sets no pixel on the raster, and is left out here too.
 void SvgSurface::DrawLine(Pixel from, Pixel to, Colour colour) {
   if (from.column == to.column && from.row == to.row) return;
-  drawing_.emplace_back(std::in_place_type<LineElement>, from, to, colour);
+  drawing_.emplace_back(std::in_place_type<LineElement>, LineElement{from, to, colour});
 }
 
 void SvgSurface::DrawDot(Pixel centre, int radius, Colour outline, std::optional<Colour> fill) {
-  drawing_.emplace_back(std::in_place_type<CircleElement>, centre, radius, outline, fill);
+  drawing_.emplace_back(std::in_place_type<CircleElement>,
+                        CircleElement{centre, radius, outline, fill});
 }
 
 void SvgSurface::Group(const char* css_class) {
-  drawing_.emplace_back(std::in_place_type<GroupStart>, css_class);
+  drawing_.emplace_back(std::in_place_type<GroupStart>, GroupStart{css_class});
 }
 
 void SvgSurface::EndGroup() { drawing_.emplace_back(std::in_place_type<GroupEnd>); }
@@ -48,7 +49,7 @@ void SvgSurface::EndGroup() { drawing_.emplace_back(std::in_place_type<GroupEnd>
 void SvgSurface::Area(const std::vector<std::pair<float, float>>& outline, Colour colour) {
   std::vector<Pixel>& pixels = outlines_.emplace_back();
   for (const auto& [x, y] : outline) pixels.push_back(grid().to_pixel(x, y));
-  drawing_.emplace_back(std::in_place_type<AreaElement>, outlines_.size() - 1, colour);
+  drawing_.emplace_back(std::in_place_type<AreaElement>, AreaElement{outlines_.size() - 1, colour});
 }
 
 bool SvgSurface::SavePicture(FileSystem&, const std::string&, std::string* err) {
