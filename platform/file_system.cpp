@@ -11,17 +11,6 @@
 #include <cstring>
 #include <filesystem>
 
-std::string folder_of(const std::string& path) {
-  const std::size_t last = path.rfind('/');
-  return last == std::string::npos ? "" : path.substr(0, last + 1);
-}
-
-std::string folder_named(const std::string& folder) {
-  std::string named = folder;
-  while (named.size() > 1 && named.back() == '/') named.pop_back();
-  return named.empty() ? "." : named;
-}
-
 bool current_directory(std::string* path, std::string* err) {
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);

@@ -12,6 +12,7 @@
 
 #include "platform/folder_lock.h"
 #include "platform/leftovers.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 /// Paths reach the file system as they are given: a "\" in one is a character of a name. Only
@@ -45,15 +46,6 @@ bool folder_empty(const std::string& folder, bool* empty, std::string* err);
 /// is read back and deleted at once need not, and is deleted, should a termination signal end
 /// the process, until it is deleted with `Kill`.
 enum class Durability { kFlushed, kTemporary };
-
-/// The folder part of a path: everything up to and including its last "/"; "" when it has
-/// none.
-std::string folder_of(const std::string& path);
-
-/// The folder a folder of the settings names, as the file system sees it: "" is the current
-/// directory, and a final "/" is dropped so that a file in its place is not taken for a
-/// missing folder.
-std::string folder_named(const std::string& folder);
 
 /// A folder whose files are opened by name without looking the folder up again: for trying
 /// many names in one folder, as the measured-value trace does for every minute of a day.

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/file_system.h"
 #include "platform/folder_entries.h"
+#include "platform/paths.h"
 #include "platform/temporary_names.h"
 
 namespace {
